@@ -1,0 +1,1 @@
+// The headless runner: options, scenario registry and the RESULT line.

@@ -1,0 +1,32 @@
+#pragma once
+// Raw pointer input of one frame, as a backend delivers it: touches by finger id and the mouse.
+// Positions are screen pixels, origin bottom-left, y up.
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace eng {
+
+struct RawTouch {
+    int64_t fingerId = 0;
+    Vec2 position;
+    bool down = true;  // false: this finger lifted during the frame
+};
+
+struct RawInputFrame {
+    std::vector<RawTouch> touches;  // every finger that is down or lifted this frame
+    bool mouseKnown = false;        // a mouse exists and reported a position
+    Vec2 mousePosition;
+    bool mouseButton = false;       // primary button held at the end of the frame
+    bool mousePressed = false;      // went down during the frame
+    bool mouseReleased = false;     // went up during the frame
+};
+
+class IInputSource {
+public:
+    virtual ~IInputSource() = default;
+    virtual void Poll(RawInputFrame& out) = 0;
+};
+
+}  // namespace eng
