@@ -13,7 +13,7 @@ namespace eng {
 
 class DirectoryFileSystem final : public IFileSystem {
 public:
-    explicit DirectoryFileSystem(std::filesystem::path root);
+    explicit DirectoryFileSystem(std::filesystem::path root);  // root: the asset folder every path is relative to
 
     std::optional<std::string> ReadText(std::string_view path) override;  // bytes as stored; none when missing or refused
     bool Exists(std::string_view path) override;                          // a regular file under the root

@@ -12,7 +12,7 @@ class SdlContext;
 
 class SdlFrameClock final : public IFrameClock {
 public:
-    explicit SdlFrameClock(std::shared_ptr<SdlContext> context);
+    explicit SdlFrameClock(std::shared_ptr<SdlContext> context);  // context: tells whether vsync holds the rate
     double NextFrameSeconds() override;  // 1/60 s on the first call, then real seconds since the previous call
     void WaitForNextFrame(int targetFrameRate) override;
 

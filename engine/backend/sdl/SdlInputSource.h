@@ -17,6 +17,7 @@ class SdlInputQueue;
 
 class SdlInputSource final : public IInputSource {
 public:
+    // queue: filled by the event pump at the start of the frame.
     SdlInputSource(std::shared_ptr<SdlContext> context, std::shared_ptr<SdlInputQueue> queue);
     // A finger that touches and lifts within one frame is reported down in that frame and lifted in the
     // next, so a quick tap is never lost.
@@ -28,7 +29,7 @@ private:
         Vec2 position;
         bool liftNow = false;    // lifted during this frame
         bool liftLater = false;  // lifted in the frame it touched: reported lifted next frame
-        bool newThisFrame = false;
+        bool newThisFrame = false;  // touched during this frame
     };
     // The sizes that map SDL coordinates to screen pixels.
     struct Metrics {
@@ -36,8 +37,8 @@ private:
         Vec2 output{1, 1};  // renderer output in pixels
     };
     Metrics CurrentMetrics() const;
-    Finger& FingerById(int64_t id, Vec2 position);
-    void Apply(const SDL_Event& event, const Metrics& metrics);
+    Finger& FingerById(int64_t id, Vec2 position);  // the finger still down, or a new one at position
+    void Apply(const SDL_Event& event, const Metrics& metrics);  // one event into the state above
 
     std::shared_ptr<SdlContext> context_;
     std::shared_ptr<SdlInputQueue> queue_;
