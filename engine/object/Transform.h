@@ -63,6 +63,7 @@ public:
 
 private:
     friend class Node;
+    friend class World;
     void MarkDirty();
     void UpdateWorld() const;
     void DetachFromParent();

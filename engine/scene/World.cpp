@@ -236,8 +236,7 @@ void World::Destroy(Object& object) {
     destroyedComponents_.push_back(&c);
 }
 
-namespace {
-void RunTeardownHooks(Node& node) {
+void World::RunTeardownHooks(Node& node) {
     for (auto& c : node.components_) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b || !b->created_) continue;
@@ -248,9 +247,8 @@ void RunTeardownHooks(Node& node) {
         b->OnDestroy();
         b->created_ = false;
     }
-    for (size_t i = 0; i < node.transform_.children().size(); ++i) RunTeardownHooks(node.transform_.child(static_cast<int>(i))->node());
+    for (size_t i = 0; i < node.transform_.children_.size(); ++i) RunTeardownHooks(node.transform_.children_[i]->node());
 }
-}  // namespace
 
 void World::FlushDestroyed() {
     // Hooks may destroy more objects; keep going until nothing is left.

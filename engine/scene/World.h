@@ -83,6 +83,7 @@ private:
     void LeaveEnabled(Behaviour& b, bool callHook);
     void RunLifecycle(Node& node);  // pre-order creation and enable of a freshly built subtree
     void MarkSubtreeDead(Node& node);
+    void RunTeardownHooks(Node& node);
     void Dispatch(int hook);
     void InsertSorted(std::vector<Behaviour*>& list, Behaviour* b);
     static void Erase(std::vector<Behaviour*>& list, Behaviour* b);
