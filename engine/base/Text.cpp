@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -33,7 +32,7 @@ std::optional<Int> ParseInteger(std::string_view text) {
 struct DecimalText {
     bool negative = false;
     uint64_t mantissa = 0;     // the significant digits, when they fit
-    bool mantissaExact = true; // false when more than 19 significant digits were seen
+    bool mantissaExact = true; // false once a non-zero digit past the 19th had to be dropped
     int64_t exponent10 = 0;    // value = mantissa * 10^exponent10
 };
 
