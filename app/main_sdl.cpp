@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/prefs/FilePrefsStore.h"
+#include "engine/time/Time.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 
 namespace {
@@ -90,33 +92,19 @@ int ParseOptions(int argc, char** argv, Options& o) {
     return -1;
 }
 
-// Drives the backend until the engine's frame does it: clears and presents the window so the desktop
-// build and its screenshots can be checked. Engine::Run replaces this loop.
-int RunWindowCheck(eng::Engine& engine, Options& o) {
-    eng::PlatformServices& p = engine.platform();
-    std::vector<eng::AppEventKind> events;
-    eng::RawInputFrame input;
-    double gameSeconds = 0;
+// Runs the game in the window until it is closed (or for the asked frames), writing the asked
+// screenshots once the game clock passes their time.
+int RunGame(eng::Engine& engine, Options& o) {
     int status = 0;
-    for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
-        events.clear();
-        p.appEvents->Poll(events);
-        bool quit = false;
-        for (eng::AppEventKind e : events) quit = quit || e == eng::AppEventKind::Quit;
-        if (quit) break;
-        gameSeconds += p.frameClock->NextFrameSeconds();
-        p.input->Poll(input);
-        p.render->Begin(input.mouseButton || !input.touches.empty() ? eng::Color(0.10f, 0.16f, 0.34f)
-                                                                     : eng::Color(0.04f, 0.06f, 0.16f));
+    engine.AddFrameHook(eng::FramePhase::Render, [&engine, &o, &status] {
         for (Screenshot& shot : o.screenshots) {
-            if (shot.taken || gameSeconds < shot.atSeconds) continue;
+            if (shot.taken || engine.time().unscaled() < shot.atSeconds) continue;
             shot.taken = true;
-            if (!p.render->SaveScreenshot(shot.path)) status = 1;
+            if (!engine.platform().render->SaveScreenshot(shot.path)) status = 1;
         }
-        p.render->Present();
-        engine.Tick();
-        p.frameClock->WaitForNextFrame(60);
-    }
+    });
+    engine.Run(o.frames);
+    engine.Shutdown();
     for (const Screenshot& shot : o.screenshots)
         if (!shot.taken) std::fprintf(stderr, "orbitwing: the run ended before the screenshot %s\n", shot.path.c_str());
     return status;
@@ -135,6 +123,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    if (!platform.info.dataDir.empty()) platform.prefs = std::make_unique<eng::FilePrefsStore>(platform.info.dataDir);
     eng::Engine engine(std::move(platform));
-    return RunWindowCheck(engine, options);
+    return RunGame(engine, options);
 }
