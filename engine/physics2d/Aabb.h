@@ -7,13 +7,14 @@
 namespace eng {
 
 struct Aabb {
-    Vec2 min, max;
+    Vec2 min, max;  // lower-left and upper-right corners
 
     // Bounds that contain nothing and overlap nothing (a collapsed or missing shape).
     static constexpr Aabb Empty() {
         constexpr float inf = std::numeric_limits<float>::infinity();
         return {{inf, inf}, {-inf, -inf}};
     }
+    // Bounds of `half` extents either side of `centre`.
     static constexpr Aabb Around(Vec2 centre, Vec2 half) { return {centre - half, centre + half}; }
     // Bounds of the segment from `origin` over `distance` along `dir`; an infinite distance stays finite
     // on any axis the direction does not move along.
@@ -28,7 +29,9 @@ struct Aabb {
     constexpr bool Overlaps(const Aabb& o) const {
         return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y;
     }
+    // The boundary counts as inside.
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    // True for Empty() and for anything built from no points.
     constexpr bool IsEmpty() const { return min.x > max.x || min.y > max.y; }
     // Grows the bounds to take in a point.
     void Include(Vec2 p) {

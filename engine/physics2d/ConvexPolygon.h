@@ -14,7 +14,7 @@ struct ConvexPolygon {
     static constexpr int kMaxVertices = 8;
     Vec2 vertices[kMaxVertices];
     Vec2 normals[kMaxVertices];  // outward unit normal of the edge from vertex i to vertex i + 1
-    int count = 0;
+    int count = 0;               // corners in use; under 3 means the piece covers nothing
 
     // From counter-clockwise convex points (3 to kMaxVertices; extra points are dropped).
     static ConvexPolygon FromPoints(std::span<const Vec2> points);
@@ -23,10 +23,13 @@ struct ConvexPolygon {
     // Recomputes the edge normals after the vertices changed.
     void ComputeNormals();
 
+    // The axis-aligned box around the corners, for the broad test.
     Aabb Bounds() const;
+    // Positive while the corners run counter-clockwise.
     float Area() const;
+    // The edges count as inside.
     bool Contains(Vec2 p) const;
-    // The point of the piece nearest to `p` outside it; returns the squared distance to it.
+    // Squared distance from an outside point `p` to the nearest point of the piece.
     float SqrDistanceOutside(Vec2 p) const;
     // Ray of unit `dir` over `maxDistance`; a start inside (or on an edge) hits at distance 0.
     bool Raycast(Vec2 origin, Vec2 dir, float maxDistance, ShapeHit& hit) const;

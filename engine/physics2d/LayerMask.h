@@ -6,8 +6,11 @@ namespace eng {
 
 struct LayerMask {
     uint32_t bits = 0;
+    // Whether the mask takes in objects of `layer`.
     constexpr bool has(int layer) const { return layer >= 0 && layer < 32 && ((bits >> layer) & 1u); }
+    // The mask of a single layer.
     static constexpr LayerMask Of(int layer) { return {layer >= 0 && layer < 32 ? 1u << layer : 0u}; }
+    // Every layer.
     static constexpr LayerMask All() { return {0xFFFFFFFFu}; }
 };
 

@@ -33,13 +33,14 @@ std::vector<Vec2> Clean(std::span<const Vec2> outline, const Tolerance& tol) {
     bool changed = true;
     while (changed && pts.size() >= 3) {
         changed = false;
-        for (size_t i = 0; i < pts.size() && pts.size() >= 3; ++i) {
+        for (size_t i = 0; i < pts.size() && pts.size() >= 3;) {
             size_t n = pts.size();
             Vec2 a = pts[(i + n - 1) % n], b = pts[i], c = pts[(i + 1) % n];
             if (std::fabs(Turn(a, b, c)) <= tol.area || (c - a).SqrLength() <= tol.length2) {
                 pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(i));
                 changed = true;
-                --i;
+            } else {
+                ++i;
             }
         }
     }

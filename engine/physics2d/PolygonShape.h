@@ -26,6 +26,7 @@ public:
     void SetPath(int index, std::span<const Vec2> outline);
     // Keeps the first `count` outlines (adding empty ones) and rebuilds the pieces.
     void SetPathCount(int count);
+    // Outlines set so far, empty ones included.
     int pathCount() const { return static_cast<int>(paths_.size()); }
     // The outline as it was given.
     std::span<const Vec2> path(int index) const { return paths_[static_cast<size_t>(index)]; }
@@ -34,6 +35,7 @@ public:
     const std::vector<ConvexPolygon>& pieces() const { return pieces_; }
     // The enclosed area (the sum of the pieces).
     float Area() const;
+    // The local bounds of all pieces.
     Aabb Bounds() const;
 
     // Writes the pieces placed by `pose` into `out`, reusing its storage, and returns their bounds.
@@ -46,10 +48,10 @@ public:
     static float SignedArea(std::span<const Vec2> outline);
 
 private:
-    void Rebuild();
+    void Rebuild();  // splits every outline again
 
-    std::vector<std::vector<Vec2>> paths_;
-    std::vector<ConvexPolygon> pieces_;
+    std::vector<std::vector<Vec2>> paths_;  // as given, for reading back
+    std::vector<ConvexPolygon> pieces_;     // of all outlines, in outline order
 };
 
 }  // namespace eng

@@ -21,7 +21,9 @@ struct WorldBox {
 
     // The four corners, counter-clockwise.
     void Corners(Vec2 out[4]) const;
+    // The axis-aligned box around the turned box, for the broad test.
     Aabb Bounds() const;
+    // The edges count as inside.
     bool Contains(Vec2 p) const;
     // The point of the box nearest to `p` (p itself when inside).
     Vec2 ClosestPoint(Vec2 p) const;

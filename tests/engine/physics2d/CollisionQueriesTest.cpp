@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,8 @@ const Case kCases[] = {
     {"RayGrazingCircleTouchesIt", Circle(0.5f), Ray({-2, 0.5f}, {1, 0}, 5), HitsAt(2, {0, 0.5f}, {0, 1})},
     {"RayPassingJustAboveCircleMisses", Circle(0.5f), Ray({-2, 0.5001f}, {1, 0}, 5), Miss()},
     {"RayPointingAwayFromCircleMisses", Circle(0.5f), Ray({-2, 0}, {-1, 0}, 5), Miss()},
+    {"EndlessRayHitsWithNoFraction", Circle(0.5f), Ray({-2, 0}, {1, 0}, std::numeric_limits<float>::infinity()),
+     HitsAt(1.5f, {-0.5f, 0}, {-1, 0})},
     {"UnnormalisedDirectionIsNormalised", Circle(0.5f), Ray({-2, 0}, {4, 0}, 5), HitsAt(1.5f, {-0.5f, 0}, {-1, 0})},
     {"CircleRadiusFollowsLargerScale", Circle(0.5f, Pose({0, 0}, 0, {1, -3})), PointAt({0, 1.4f}), Hits()},
     {"CirclesTouching", Circle(0.5f, Pose({1, 0})), CircleAt({0, 0}, 0.5f), Hits()},
