@@ -3,6 +3,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/object/Node.h"
+#include "engine/object/Ref.h"
 #include "engine/testing/TestHost.h"
 
 namespace {
@@ -38,7 +39,8 @@ TEST(Event, ListenerWhoseOwnerIsDestroyedDuringDispatchIsSkipped) {
     auto& first = eng::Node::Create("first");
     auto& second = eng::Node::Create("second");
     int secondCalls = 0;
-    e.Subscribe(first, [&] { eng::Destroy(second); });
+    eng::Ref<eng::Node> secondRef(&second);
+    e.Subscribe(first, [&] { eng::Destroy(secondRef.get()); });
     e.Subscribe(second, [&] { ++secondCalls; });
     e.Invoke();
     host.Frame();  // memory goes at the end of the frame
