@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDb.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -17,17 +18,20 @@ Engine* gEngine = nullptr;
 Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     assert(!gEngine && "one engine at a time");
     gEngine = this;
+    renderSystem_ = std::make_unique<RenderSystem>(services_.render.get());
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
     assets_ = std::make_unique<AssetDb>(services_.files.get());
     world_ = std::make_unique<World>();
     scenes_ = std::make_unique<SceneManager>(*world_);
+    AddFrameHook(FramePhase::Render, [this] { renderSystem_->Render(); });
 }
 
 Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    renderSystem_.reset();
     routines_.reset();
     assets_.reset();
     time_.reset();

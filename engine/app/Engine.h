@@ -18,6 +18,7 @@ class Time;
 class RoutineScheduler;
 class SceneManager;
 class AssetDb;
+class RenderSystem;
 
 // Named points of the frame that engine modules and tests can attach work to.
 enum class FramePhase { AfterRoutines, Animation, BeforeRender, Render, AfterFrame, Count };
@@ -57,6 +58,7 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     SceneManager& scenes() { return *scenes_; }
     AssetDb& assets() { return *assets_; }
+    RenderSystem& renderSystem() { return *renderSystem_; }  // draws the world as the first Render hook
     MainThreadQueue& mainThread() { return mainThread_; }
     const RawInputFrame& rawInput() const { return rawInput_; }
     const SystemInfo& info() const { return services_.info; }
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<AssetDb> assets_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<RenderSystem> renderSystem_;  // outlives the world: renderers leave it when disabled
     MainThreadQueue mainThread_;
     RawInputFrame rawInput_;
     std::vector<AppEventKind> appEvents_;
