@@ -4,7 +4,9 @@
 //   orbitwing-sound NAME FILE.wav       one sound
 // Exit codes: 0 done, 1 bad usage or a file that could not be written, 2 unknown sound name.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/audio/synth/WavWriter.h"
 #include "game/fx/SoundRecipes.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::string(argv[1]) == "--out") {
         const std::string dir = argv[2];
+        std::error_code ignored;
+        std::filesystem::create_directories(dir, ignored);   // a failure shows when the first file is written
         for (const auto& r : SoundRecipes::All()) {
             if (!eng::synth::WavWriter::Write(dir + "/" + r.name + ".wav", SoundRecipes::Render(r))) return 1;
         }

@@ -32,7 +32,8 @@ Signal Transform(double l) {
         MixAt(s, click, 0.01 + 0.045 * i, i % 3 == 0 ? 0.7f : 0.45f);
     }
     AddExplosion(s, 0.5, 0.14, 1800.0f, 130.0f, 113, 0.5f);
-    fx::BitCrush(s, 9, 2);
+    fx::BitCrush(s, 8, 1);
+    fx::OnePoleLowPass(s, 9000.0f);
     return s;
 }
 
@@ -75,6 +76,7 @@ Signal Munch(double l, float centreHz, uint32_t seed) {
     Signal chew = NoiseBurst(0.09, {0.002f, 0.07f, 0.2f, 0.02f}, seed);
     fx::BandPass(chew, Sweep::Exp(centreHz * 1.4f, centreHz * 0.6f, 0.09f), 3.0f);
     fx::BitCrush(chew, 6, 3);
+    fx::LowPass(chew, Sweep::Hold(6000.0f));   // keep the crunch, drop the crushing's mirror images
     MixAt(s, chew, 0.0, 1.0f);
     AddTone(s, {.wave = Waveform::Sine, .pitch = Sweep::Exp(500.0f, 150.0f, 0.04f), .amp = Adsr::Perc(0.001f, 0.04f),
                 .length = 0.04, .gain = 0.35f});

@@ -28,13 +28,14 @@ Signal EngineLoop(double l) {
     return SeamlessLoop(l, kLoopFade, true, [](Signal& s) {
         const double all = s.Seconds();
         NoiseLayer(s, 1301, 500.0f, -0.8f, 1.0f);
-        NoiseLayer(s, 1302, 2500.0f, 0.7f, 0.25f);
+        NoiseLayer(s, 1302, 2500.0f, 0.7f, 0.15f);
         AddTone(s, {.wave = Waveform::Sine, .pitch = Sweep::Hold(110.0f), .amp = kSteady, .length = all, .gain = 0.25f});
         AddTone(s, {.wave = Waveform::Saw, .pitch = Sweep::Hold(55.0f), .amp = kSteady, .length = all, .gain = 0.2f,
                     .lowPass = Sweep::Hold(400.0f)});
         AddTone(s, {.wave = Waveform::Sine, .pitch = Sweep::Hold(1320.0f), .amp = kSteady, .length = all, .gain = 0.04f,
                     .vibratoHz = 0.5f, .vibratoSemitones = 0.1f});
         fx::Tremolo(s, 5.0f, 0.15f);
+        fx::OnePoleLowPass(s, 7000.0f);   // the hum loops for seconds: keep its hiss soft
     });
 }
 

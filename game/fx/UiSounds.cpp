@@ -35,6 +35,7 @@ void RadioFinish(Signal& s, uint32_t seed, float staticGain) {
     s.Mix(hiss, staticGain);
     fx::BitCrush(s, 8, 3);
     fx::BandPass(s, Sweep::Hold(1500.0f), 0.6f);
+    fx::LowPass(s, Sweep::Hold(4500.0f));   // a small speaker's top end
 }
 
 Signal Pad(double l, const std::vector<const char*>& notes, Waveform wave, float cutoff, uint32_t seed) {

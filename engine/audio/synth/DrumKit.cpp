@@ -28,7 +28,7 @@ Signal DrumKit::Render(Drum drum, uint32_t seed) {
             Signal click(0.012);
             AddTone(click, {.wave = Waveform::Noise, .pitch = Sweep::Hold(kWhiteNoise), .amp = Adsr::Perc(0.0005f, 0.008f),
                             .length = 0.01, .gain = 0.5f, .seed = seed});
-            fx::OnePoleLowPass(click, 4000.0f);
+            fx::LowPass(click, Sweep::Hold(3000.0f));   // a soft beater, not a tick
             s.Mix(click);
             break;
         }
@@ -37,7 +37,7 @@ Signal DrumKit::Render(Drum drum, uint32_t seed) {
             AddTone(noise, {.wave = Waveform::Noise, .pitch = Sweep::Hold(kWhiteNoise), .amp = Adsr::Perc(0.001f, 0.2f),
                             .length = 0.2, .seed = seed});
             fx::HighPass(noise, Sweep::Hold(900.0f));
-            fx::OnePoleLowPass(noise, 7000.0f);
+            fx::LowPass(noise, Sweep::Hold(7000.0f));
             s.Mix(noise, 0.8f);
             AddTone(s, {.wave = Waveform::Triangle, .pitch = Sweep::Exp(240.0f, 170.0f, 0.05f),
                         .amp = Adsr::Perc(0.001f, 0.08f), .length = 0.08, .gain = 0.6f});
