@@ -11,10 +11,10 @@ public:
     // seconds between repeats; feedback is the level of each repeat relative to the one before;
     // mix is the level of the echoes against the dry signal.
     Delay(double seconds, float feedback, float mix);
-    float Process(float x);
+    float Process(float x);   // one sample in, dry plus echoes out
 private:
-    std::vector<float> line_;
-    size_t position_ = 0;
+    std::vector<float> line_;   // one delay's worth of samples, circular
+    size_t position_ = 0;       // oldest sample, about to be read
     float feedback_;
     float mix_;
 };

@@ -7,6 +7,7 @@
 
 namespace eng::synth {
 
+// The kit's pieces.
 enum class Drum { Kick, Snare, Hat, OpenHat };
 
 class DrumKit {

@@ -7,7 +7,7 @@ namespace eng::synth {
 
 class NoiseSource {
 public:
-    explicit NoiseSource(uint32_t seed = 1);
+    explicit NoiseSource(uint32_t seed = 1);   // each seed gives its own stream
     uint32_t NextBits();               // 32 uniformly distributed bits
     float Next();                      // white noise sample in [-1, 1)
     float Uniform(float lo, float hi); // uniform value in [lo, hi), for recipe variations

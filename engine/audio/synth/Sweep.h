@@ -5,14 +5,16 @@
 
 namespace eng::synth {
 
+// How a sweep moves between its ends.
 enum class Curve { Linear, Exponential };
 
 struct Sweep {
-    float from = 0.0f;
-    float to = 0.0f;
+    float from = 0.0f;    // value at the start
+    float to = 0.0f;      // value once the sweep's time has passed
     Curve curve = Curve::Exponential;
     float time = -1.0f;   // seconds the move takes; negative = over the whole sound it shapes
 
+    // A constant, a linear move and an exponential move.
     static Sweep Hold(float v) { return {v, v, Curve::Linear, -1.0f}; }
     static Sweep Lin(float a, float b, float seconds = -1.0f) { return {a, b, Curve::Linear, seconds}; }
     static Sweep Exp(float a, float b, float seconds = -1.0f) { return {a, b, Curve::Exponential, seconds}; }

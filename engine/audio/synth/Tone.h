@@ -17,17 +17,17 @@ inline constexpr float kWhiteNoise = static_cast<float>(Signal::kRate);
 struct Tone {
     Waveform wave = Waveform::Sine;
     Sweep pitch = Sweep::Hold(440.0f);   // Hz, timed over the gate
-    Adsr amp{};
+    Adsr amp{};                          // amplitude envelope over the gate
     double start = 0.0;                  // seconds into the signal
     double length = 0.1;                 // gate in seconds; the envelope's release follows it
-    float gain = 1.0f;
+    float gain = 1.0f;                   // peak level of the tone
     float pulseWidth = 0.5f;             // square duty cycle
-    float vibratoHz = 0.0f;
+    float vibratoHz = 0.0f;              // rate of the pitch wobble
     float vibratoSemitones = 0.0f;       // peak pitch deviation of the vibrato
     float fmRatio = 0.0f;                // sine modulator frequency over the carrier's; 0 = no FM
     Sweep fmIndex = Sweep::Hold(0.0f);   // modulation depth in radians
     int unison = 1;                      // detuned copies, spread evenly over +-detuneCents
-    float detuneCents = 0.0f;
+    float detuneCents = 0.0f;            // outermost copy's offset
     Sweep lowPass = Sweep::Hold(0.0f);   // cutoff in Hz; 0 = unfiltered
     float resonance = 0.707f;            // Q of the low-pass
     uint32_t seed = 1;                   // noise stream of the tone

@@ -11,7 +11,7 @@ namespace eng::synth {
 
 class WavWriter {
 public:
-    static constexpr size_t kHeaderBytes = 44;
+    static constexpr size_t kHeaderBytes = 44;   // RIFF, fmt and data chunk headers
     // The complete file image: 44-byte header, then the samples little-endian.
     static std::vector<uint8_t> Encode(const PcmBuffer& pcm);
     // Writes the file; false (and a log line) when it cannot be written.
