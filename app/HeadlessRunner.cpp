@@ -122,6 +122,10 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         return 2;
     }
     std::unique_ptr<Scenario> scenario = it->second();
+    if (!o.sets.empty() && !scenario->AcceptsSets()) {
+        std::fprintf(stderr, "orbitwing-headless: the scenario \"%s\" has no player data to --set\n%s", o.scenario.c_str(), kUsage);
+        return 2;
+    }
 
     eng::HeadlessOptions h;
     h.screen = kHeadlessScreen;
