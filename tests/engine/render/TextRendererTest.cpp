@@ -1,0 +1,69 @@
+// World text: rasterised at the pixel size the camera shows it at, aligned about its node, measured
+// the same with or without a font.
+#include "engine/render/TextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/TextMeasure.h"
+#include "engine/object/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
+#include "tests/engine/render/RecordingBackend.h"
+
+namespace eng {
+namespace {
+
+TEST(TextRenderer, AsksForTheShownPixelSizeAndAlignsAboutItsNode) {
+    test::RecordingHost host;
+    Node& cam = Node::Create("camera");
+    cam.transform().SetPosition({0, 0, -10});
+    Camera& camera = cam.AddComponent<Camera>();
+    auto& text = Node::Create("label").AddComponent<TextRenderer>();
+    text.text = "Wave 3";
+    text.fontSize = 0.5f;  // 48 pixels at 96 pixels per unit
+    text.transform().SetPosition({1, 2, 0});
+    CameraProjection p(camera, {540, 960});
+    RenderView view{p, host.backend()};
+    Vec2i px = TextMeasure::LineSize(48, "Wave 3");
+    float w = px.x * 0.5f / 48, h = px.y * 0.5f / 48;
+
+    struct Case {
+        TextAlignment alignment;
+        float left;
+    };
+    const Case cases[] = {{TextAlignment::Left, 1}, {TextAlignment::Center, 1 - w / 2}, {TextAlignment::Right, 1 - w}};
+    for (const Case& c : cases) {
+        text.alignment = c.alignment;
+        QuadBatch batch;
+        text.BuildQuads(view, batch);
+        ASSERT_EQ(batch.quads.size(), 1u);
+        EXPECT_EQ(batch.texture, test::RecordingBackend::kTextTexture);
+        EXPECT_NEAR(batch.quads[0].v[0].pos.x, c.left, 1e-5f);
+        EXPECT_NEAR(batch.quads[0].v[2].pos.x, c.left + w, 1e-5f);
+        EXPECT_NEAR(batch.quads[0].v[0].pos.y, 2 - h / 2, 1e-5f);
+        EXPECT_NEAR(batch.quads[0].v[2].pos.y, 2 + h / 2, 1e-5f);
+    }
+    ASSERT_FALSE(host.backend().texts.empty());
+    EXPECT_EQ(host.backend().texts.back(), (std::pair<int, std::string>{48, "Wave 3"}));
+
+    // Zoomed out to twice the view, the same text is asked for at half the pixels.
+    camera.orthographicSize = 10;
+    CameraProjection far(camera, {540, 960});
+    RenderView farView{far, host.backend()};
+    EXPECT_NEAR(text.MeasuredSize(farView).x, w, w * 0.05f);
+    EXPECT_EQ(host.backend().texts.back().first, 24);
+}
+
+TEST(TextMeasure, MatchesTheFontsAdvanceWidths) {
+    // DejaVu Sans at 20 pixels lays this line out 167 pixels wide and 24 high (SDL_ttf's figures).
+    EXPECT_EQ(TextMeasure::LineSize(20, "Hello, World 123"), (Vec2i{167, 24}));
+    EXPECT_EQ(TextMeasure::LineSize(20, ""), (Vec2i{0, 24}));
+    // Vietnamese letters count once each, not once per byte.
+    Vec2i vi = TextMeasure::LineSize(100, "\xe1\xba\xa1");  // U+1EA1
+    EXPECT_EQ(vi.x, 64);
+    // A broken byte sequence still measures, one character per byte.
+    EXPECT_GT(TextMeasure::LineSize(100, "\xe1\x41").x, 0);
+}
+
+}  // namespace
+}  // namespace eng
