@@ -1,0 +1,13 @@
+#pragma once
+// The bosses.
+#include "game/config/BossCfR.h"
+#include "game/config/TKDataTable.h"
+
+class BossCf : public TKDataTable<BossCfR> {
+public:
+    BossCf() : TKDataTable("BossCf") {}
+
+protected:
+    // Key: id (integer).
+    ConfigCompare<BossCfR> DefineConfigCompare() const override { return ConfigCompare<BossCfR>({"id"}); }
+};

@@ -1,0 +1,31 @@
+#pragma once
+// One key value of a configuration record: a number or a text. Numbers order numerically and texts
+// byte by byte (ordinal), the same on every device, so sorting and bisection always agree.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/reflect/Reflector.h"
+
+class ConfigKeyValue {
+public:
+    ConfigKeyValue() = default;
+    ConfigKeyValue(int value) : value_(int64_t{value}) {}               // NOLINT: keys are written bare
+    ConfigKeyValue(int64_t value) : value_(value) {}                    // NOLINT
+    ConfigKeyValue(double value) : value_(value) {}                     // NOLINT
+    ConfigKeyValue(const char* value) : value_(std::string(value)) {}   // NOLINT
+    ConfigKeyValue(std::string value) : value_(std::move(value)) {}     // NOLINT
+    ConfigKeyValue(std::string_view value) : value_(std::string(value)) {}  // NOLINT
+
+    // Reads a record's field; bools and integers become integers, floats become numbers.
+    static ConfigKeyValue FromField(eng::PrimRef field);
+    // Writes this value into a record's field of a matching kind (used to build search probes).
+    void AssignTo(eng::PrimRef field) const;
+
+    // Negative, zero or positive. Values of different kinds order by kind (integer, number, text).
+    static int Compare(const ConfigKeyValue& a, const ConfigKeyValue& b);
+
+private:
+    std::variant<int64_t, double, std::string> value_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The daily milestones.
+#include "game/config/DailyCountMissionRewardCfR.h"
+#include "game/config/TKDataTable.h"
+
+class DailyCountMissionRewardCf : public TKDataTable<DailyCountMissionRewardCfR> {
+public:
+    DailyCountMissionRewardCf() : TKDataTable("DailyCountMissionRewardCf") {}
+
+protected:
+    // Key: id (integer).
+    ConfigCompare<DailyCountMissionRewardCfR> DefineConfigCompare() const override { return ConfigCompare<DailyCountMissionRewardCfR>({"id"}); }
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The particle colour name of a duck skin's death effect.
+#include <cstdint>
+#include <string>
+
+#include "engine/reflect/Reflector.h"
+
+class EnemySkinColorCfR {
+public:
+    // The columns in CSV order.
+    void Reflect(eng::Reflector& r) {
+        r("id", id);
+        r("skin", skin);
+        r("color", color);
+    }
+
+    int Id() const { return id; }  // row number
+    const std::string& Skin() const { return skin; }  // skin name, the key
+    const std::string& Color() const { return color; }  // colour name in the effect's colour table
+
+private:
+    int32_t id = 0;
+    std::string skin;
+    std::string color;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Every text the screens show, found by key.
+#include "game/config/LanguageCfR.h"
+#include "game/config/TKDataTable.h"
+
+class LanguageCf : public TKDataTable<LanguageCfR> {
+public:
+    LanguageCf() : TKDataTable("LanguageCf") {}
+
+protected:
+    // Key: key (ordinal text).
+    ConfigCompare<LanguageCfR> DefineConfigCompare() const override { return ConfigCompare<LanguageCfR>({"key"}); }
+};

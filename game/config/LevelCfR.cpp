@@ -1,0 +1,6 @@
+#include "game/config/LevelCfR.h"
+
+const std::vector<int>& LevelCfR::LootTable() const {
+    if (lootTable.empty()) lootTable = {upgradeDr, buffDr, changeDr};
+    return lootTable;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The support robots, one row per ship id.
+#include "game/config/RobotCfR.h"
+#include "game/config/TKDataTable.h"
+
+class RobotCf : public TKDataTable<RobotCfR> {
+public:
+    RobotCf() : TKDataTable("RobotCf") {}
+
+protected:
+    // Key: id (integer).
+    ConfigCompare<RobotCfR> DefineConfigCompare() const override { return ConfigCompare<RobotCfR>({"id"}); }
+};

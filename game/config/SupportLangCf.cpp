@@ -1,0 +1,7 @@
+#include "game/config/SupportLangCf.h"
+
+const SupportLangCfR* SupportLangCf::GetById(int id) const {
+    for (const SupportLangCfR& record : records)
+        if (record.Id() == id) return &record;
+    return nullptr;
+}

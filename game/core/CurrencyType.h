@@ -1,0 +1,6 @@
+#pragma once
+// The two currencies prices are paid in.
+enum class CurrencyType : int {
+    GOLD = 1,     // earned in battle
+    CRYSTAL = 2,  // the premium currency
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Languages the texts exist in, numbered by the platform's language codes.
+enum class SupportLang : int {
+    EN = 10,  // English
+    VI = 39,  // Vietnamese
+};
