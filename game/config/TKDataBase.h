@@ -3,6 +3,7 @@
 // under "Config/") and the CSV import.
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TKDataBase {
 public:
@@ -15,6 +16,7 @@ public:
     // column's type; error() then names the table, row and column, and the table is left empty.
     virtual bool CreateBinaryFile(std::string_view csvText) = 0;
     virtual size_t RecordCount() const = 0;     // rows imported
+    virtual std::vector<std::string> ColumnNames() const = 0;  // the record's columns, in CSV order
     const std::string& error() const { return error_; }  // why the last import failed, empty if it did not
 
 protected:

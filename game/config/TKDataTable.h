@@ -24,6 +24,7 @@ public:
 
     bool CreateBinaryFile(std::string_view csvText) override;
     size_t RecordCount() const override { return records.size(); }
+    std::vector<std::string> ColumnNames() const override;
 
     const ConfigCompare<T>& GetConfigCompare() const { return configCompare; }
 
@@ -69,4 +70,12 @@ bool TKDataTable<T>::CreateBinaryFile(std::string_view csvText) {
     std::stable_sort(imported.begin(), imported.end(), configCompare);
     records = std::move(imported);
     return true;
+}
+
+template <class T>
+std::vector<std::string> TKDataTable<T>::ColumnNames() const {
+    std::vector<std::string> names;
+    T probe{};
+    WalkConfigFields(probe, [&](size_t, std::string_view name, eng::PrimRef) { names.emplace_back(name); });
+    return names;
 }
