@@ -31,6 +31,7 @@ struct RunOptions {
 };
 
 struct ScenarioContext {
+    ScenarioContext(eng::Engine& e, const RunOptions& o) : engine(e), options(o) {}
     eng::Engine& engine;
     const RunOptions& options;
     nlohmann::ordered_json result = nlohmann::ordered_json::object();  // figures of the RESULT line
