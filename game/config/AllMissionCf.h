@@ -3,6 +3,8 @@
 #include "game/config/AllMissionCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class AllMissionCf : public TKDataTable<AllMissionCfR> {
 public:
     AllMissionCf() : TKDataTable("AllMissionCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<AllMissionCfR> DefineConfigCompare() const override { return ConfigCompare<AllMissionCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

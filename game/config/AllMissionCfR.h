@@ -9,6 +9,8 @@
 #include "game/config/ConfigList.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class AllMissionCfR {
 public:
     // The columns in CSV order.
@@ -54,3 +56,5 @@ private:
     CachedList<int> rewardParamArr_;
     CachedList<int> intParamArr_;
 };
+
+}  // namespace orbitwing

@@ -1,6 +1,8 @@
 #include "game/config/BoosterCf.h"
 
-std::vector<const BoosterCfR*> BoosterCf::GetByBoosterType(::BoosterType type) const {
+namespace orbitwing {
+
+std::vector<const BoosterCfR*> BoosterCf::GetByBoosterType(orbitwing::BoosterType type) const {
     std::vector<const BoosterCfR*> found;
     for (const BoosterCfR& record : records)
         if (record.BoosterType() == type) found.push_back(&record);
@@ -15,6 +17,8 @@ const BoosterCfR* BoosterCf::GetByIntParam(int param) const {
 
 const BoosterCfR* BoosterCf::GetChangeShipBooster(int shipId) const {
     for (const BoosterCfR& record : records)
-        if (record.BoosterType() == ::BoosterType::CHANGE_SHIP && record.IntParam() == shipId) return &record;
+        if (record.BoosterType() == orbitwing::BoosterType::CHANGE_SHIP && record.IntParam() == shipId) return &record;
     return nullptr;
 }
+
+}  // namespace orbitwing

@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/core/BoosterType.h"
 
+namespace orbitwing {
+
 class BoosterCfR {
 public:
     // The columns in CSV order.
@@ -24,7 +26,7 @@ public:
     int Amount() const { return amount; }  // boosters per purchase
     int IntParam() const { return intParam; }  // ship id of a change-ship booster, else 0
     // The kind.
-    ::BoosterType BoosterType() const { return static_cast<::BoosterType>(boosterType); }
+    orbitwing::BoosterType BoosterType() const { return static_cast<orbitwing::BoosterType>(boosterType); }
 
 private:
     int32_t id = 0;
@@ -34,3 +36,5 @@ private:
     int32_t amount = 0;
     int32_t intParam = 0;
 };
+
+}  // namespace orbitwing

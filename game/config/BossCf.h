@@ -3,6 +3,8 @@
 #include "game/config/BossCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class BossCf : public TKDataTable<BossCfR> {
 public:
     BossCf() : TKDataTable("BossCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<BossCfR> DefineConfigCompare() const override { return ConfigCompare<BossCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

@@ -5,6 +5,8 @@
 
 #include "engine/reflect/Reflector.h"
 
+namespace orbitwing {
+
 class BossCfR {
 public:
     // The columns in CSV order.
@@ -26,3 +28,5 @@ private:
     int32_t hp = 0;
     std::string template_;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/BossModeCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class BossModeCf : public TKDataTable<BossModeCfR> {
 public:
     BossModeCf() : TKDataTable("BossModeCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<BossModeCfR> DefineConfigCompare() const override { return ConfigCompare<BossModeCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/core/GameDifficulty.h"
 
+namespace orbitwing {
+
 class BossModeCfR {
 public:
     // The columns in CSV order.
@@ -85,3 +87,5 @@ private:
     float combatScale2 = 0;
     float combatScale3 = 0;
 };
+
+}  // namespace orbitwing

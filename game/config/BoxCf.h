@@ -3,6 +3,8 @@
 #include "game/config/BoxCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class BoxCf : public TKDataTable<BoxCfR> {
 public:
     BoxCf() : TKDataTable("BoxCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<BoxCfR> DefineConfigCompare() const override { return ConfigCompare<BoxCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

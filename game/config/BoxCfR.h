@@ -9,6 +9,8 @@
 #include "game/config/ConfigList.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class BoxCfR {
 public:
     // The columns in CSV order.
@@ -61,3 +63,5 @@ private:
     CachedList<int> rewardAmountArr_;
     CachedList<int> rewardRatioArr_;
 };
+
+}  // namespace orbitwing

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orbitwing {
+
 template <class T>
 class CachedList {
 public:
@@ -21,3 +23,5 @@ private:
     mutable std::vector<T> values_;
     mutable bool parsed_ = false;
 };
+
+}  // namespace orbitwing

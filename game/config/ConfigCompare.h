@@ -9,6 +9,8 @@
 #include "game/config/ConfigFieldWalker.h"
 #include "game/config/ConfigKeyValue.h"
 
+namespace orbitwing {
+
 template <class T>
 class ConfigCompare {
 public:
@@ -90,3 +92,5 @@ T ConfigCompare<T>::SetValueSearch(const std::vector<ConfigKeyValue>& values) co
         true);
     return probe;
 }
+
+}  // namespace orbitwing

@@ -7,6 +7,8 @@
 
 #include "engine/reflect/Reflector.h"
 
+namespace orbitwing {
+
 template <class Visit>  // void(size_t index, std::string_view name, eng::PrimRef field)
 class ConfigFieldWalker : public eng::Reflector {
 public:
@@ -36,3 +38,5 @@ void WalkConfigFields(T& record, Visit visit, bool writes = false) {
     ConfigFieldWalker<Visit> walker(std::move(visit), writes);
     record.Reflect(walker);
 }
+
+}  // namespace orbitwing

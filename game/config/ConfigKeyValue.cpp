@@ -1,5 +1,7 @@
 #include "game/config/ConfigKeyValue.h"
 
+namespace orbitwing {
+
 ConfigKeyValue ConfigKeyValue::FromField(eng::PrimRef field) {
     switch (field.type) {
         case eng::PrimType::Bool: return ConfigKeyValue(int64_t{field.as<bool>() ? 1 : 0});
@@ -58,3 +60,5 @@ int ConfigKeyValue::Compare(const ConfigKeyValue& a, const ConfigKeyValue& b) {
     int c = std::get<std::string>(a.value_).compare(std::get<std::string>(b.value_));
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
+
+}  // namespace orbitwing

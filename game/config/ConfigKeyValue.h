@@ -8,6 +8,8 @@
 
 #include "engine/reflect/Reflector.h"
 
+namespace orbitwing {
+
 class ConfigKeyValue {
 public:
     ConfigKeyValue() = default;
@@ -29,3 +31,5 @@ public:
 private:
     std::variant<int64_t, double, std::string> value_;
 };
+
+}  // namespace orbitwing

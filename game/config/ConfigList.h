@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orbitwing {
+
 class ConfigList {
 public:
     static std::vector<int> Ints(std::string_view text);
@@ -20,3 +22,5 @@ public:
     // True when every non-blank entry is an integer.
     static bool IsValid(std::string_view text);
 };
+
+}  // namespace orbitwing

@@ -2,6 +2,8 @@
 
 #include "engine/app/IFileSystem.h"
 
+namespace orbitwing {
+
 std::vector<TKDataBase*> ConfigTables::LoadOrder() {
     return {&ship,         &shipDamage,   &shipUpgrade, &shipUpgradeInfor, &level,     &wave,
             &enemy,        &boss,         &booster,     &box,              &spin,      &dailyReward,
@@ -39,3 +41,5 @@ bool ConfigTables::LoadAll(eng::IFileSystem& files) {
         if (!LoadTable(i, files)) return false;
     return true;
 }
+
+}  // namespace orbitwing

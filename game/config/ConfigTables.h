@@ -34,6 +34,8 @@ namespace eng {
 class IFileSystem;
 }
 
+namespace orbitwing {
+
 class ConfigTables {
 public:
     ConfigTables() = default;
@@ -89,3 +91,5 @@ public:
 private:
     std::string error_;
 };
+
+}  // namespace orbitwing

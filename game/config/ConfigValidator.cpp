@@ -13,6 +13,8 @@
 #include "game/core/RewardType.h"
 #include "game/core/SupportLang.h"
 
+namespace orbitwing {
+
 namespace {
 
 // Rules of the game's code that the data must meet.
@@ -559,3 +561,5 @@ private:
 std::vector<std::string> ConfigValidator::Validate(const ConfigTables& tables) {
     return Checker(tables).Run();
 }
+
+}  // namespace orbitwing

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace orbitwing {
+
 class ConfigTables;
 
 class ConfigValidator {
@@ -13,3 +15,5 @@ public:
     // Every violation found; empty when the tables are consistent.
     static std::vector<std::string> Validate(const ConfigTables& tables);
 };
+
+}  // namespace orbitwing

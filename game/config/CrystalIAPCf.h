@@ -3,6 +3,8 @@
 #include "game/config/CrystalIAPCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class CrystalIAPCf : public TKDataTable<CrystalIAPCfR> {
 public:
     CrystalIAPCf() : TKDataTable("CrystalIAPCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<CrystalIAPCfR> DefineConfigCompare() const override { return ConfigCompare<CrystalIAPCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

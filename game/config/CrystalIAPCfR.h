@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class CrystalIAPCfR {
 public:
     // The columns in CSV order.
@@ -45,3 +47,5 @@ private:
     int32_t bonusAmount = 0;
     int32_t bonusParam = 0;
 };
+
+}  // namespace orbitwing

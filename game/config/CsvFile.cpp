@@ -1,5 +1,7 @@
 #include "game/config/CsvFile.h"
 
+namespace orbitwing {
+
 namespace {
 
 bool IsBlank(std::string_view line) {
@@ -47,3 +49,5 @@ std::vector<CsvFile::Row> CsvFile::Split(std::string_view text) {
     }
     return rows;
 }
+
+}  // namespace orbitwing

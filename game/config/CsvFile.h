@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orbitwing {
+
 class CsvFile {
 public:
     // One non-blank line of the file.
@@ -17,3 +19,5 @@ public:
     // removed is skipped, so a blank line of a Windows-edited file adds no all-zero record.
     static std::vector<Row> Split(std::string_view text);
 };
+
+}  // namespace orbitwing

@@ -1,31 +1,31 @@
 #include "game/config/CsvRowImporter.h"
 
-#include <limits>
+#include "engine/base/Text.h"
 
-#include "game/config/ConfigNumber.h"
+namespace orbitwing {
 
 void CsvRowImporter::Prim(std::string_view name, eng::PrimRef ref) {
     size_t index = next_++;
     static const std::string kEmpty;
     const std::string& cell = index < cells_.size() ? cells_[index] : kEmpty;
-    std::string_view number = ConfigNumber::Trim(cell);
+    const std::string number = eng::text::Trim(cell);
     switch (ref.type) {
         case eng::PrimType::String:
             ref.as<std::string>() = cell;
             return;
         case eng::PrimType::Int32: {
             if (number.empty()) { ref.as<int32_t>() = 0; return; }
-            auto value = ConfigNumber::ParseInt(number);
-            if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max()) {
+            auto value = eng::text::ParseInt(number);
+            if (!value) {
                 Fail(index + 1, name, cell, "an integer");
                 return;
             }
-            ref.as<int32_t>() = static_cast<int32_t>(*value);
+            ref.as<int32_t>() = *value;
             return;
         }
         case eng::PrimType::Int64: {
             if (number.empty()) { ref.as<int64_t>() = 0; return; }
-            auto value = ConfigNumber::ParseInt(number);
+            auto value = eng::text::ParseInt64(number);
             if (!value) { Fail(index + 1, name, cell, "an integer"); return; }
             ref.as<int64_t>() = *value;
             return;
@@ -34,7 +34,7 @@ void CsvRowImporter::Prim(std::string_view name, eng::PrimRef ref) {
         case eng::PrimType::Double: {
             double value = 0;
             if (!number.empty()) {
-                auto parsed = ConfigNumber::ParseFloat(number);
+                auto parsed = eng::text::ParseDouble(number);
                 if (!parsed) { Fail(index + 1, name, cell, "a number"); return; }
                 value = *parsed;
             }
@@ -78,3 +78,5 @@ void CsvRowImporter::Fail(size_t column, std::string_view name, const std::strin
     if (error_) return;
     error_ = CellError{column, std::string(name), cell, expected};
 }
+
+}  // namespace orbitwing

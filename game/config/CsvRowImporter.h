@@ -8,6 +8,8 @@
 
 #include "engine/reflect/Reflector.h"
 
+namespace orbitwing {
+
 class CsvRowImporter : public eng::Reflector {
 public:
     // The first cell that could not be read as its field's type.
@@ -41,3 +43,5 @@ private:
     size_t next_ = 0;                  // index of the cell the next primitive field takes
     std::optional<CellError> error_;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/DailyCountMissionRewardCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class DailyCountMissionRewardCf : public TKDataTable<DailyCountMissionRewardCfR> {
 public:
     DailyCountMissionRewardCf() : TKDataTable("DailyCountMissionRewardCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<DailyCountMissionRewardCfR> DefineConfigCompare() const override { return ConfigCompare<DailyCountMissionRewardCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

@@ -9,6 +9,8 @@
 #include "game/config/ConfigList.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class DailyCountMissionRewardCfR {
 public:
     // The columns in CSV order.
@@ -41,3 +43,5 @@ private:
     CachedList<int> rewardParamArr_;
     CachedList<int> amountArr_;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/DailyMissionCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class DailyMissionCf : public TKDataTable<DailyMissionCfR> {
 public:
     DailyMissionCf() : TKDataTable("DailyMissionCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<DailyMissionCfR> DefineConfigCompare() const override { return ConfigCompare<DailyMissionCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

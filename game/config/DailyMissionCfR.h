@@ -9,6 +9,8 @@
 #include "game/config/ConfigList.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class DailyMissionCfR {
 public:
     // The columns in CSV order.
@@ -30,7 +32,7 @@ public:
     int Amount() const { return amount; }  // reward amount
     int RewardParam() const { return rewardParam; }  // reward param
     // Reward kind.
-    ::RewardType RewardType() const { return static_cast<::RewardType>(rewardType); }
+    orbitwing::RewardType RewardType() const { return static_cast<orbitwing::RewardType>(rewardType); }
     // Extra parameters of the mission kind.
     const std::vector<int>& IntParamArr() const { return intParamArr_.Get(intParam, ConfigList::Ints); }
 
@@ -47,3 +49,5 @@ private:
     // Parsed on first use; never filled from CSV.
     CachedList<int> intParamArr_;
 };
+
+}  // namespace orbitwing

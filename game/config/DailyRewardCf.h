@@ -3,6 +3,8 @@
 #include "game/config/DailyRewardCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class DailyRewardCf : public TKDataTable<DailyRewardCfR> {
 public:
     DailyRewardCf() : TKDataTable("DailyRewardCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<DailyRewardCfR> DefineConfigCompare() const override { return ConfigCompare<DailyRewardCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

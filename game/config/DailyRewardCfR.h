@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class DailyRewardCfR {
 public:
     // The columns in CSV order.
@@ -38,3 +40,5 @@ private:
     int32_t param2 = 0;
     int32_t amount2 = 0;
 };
+
+}  // namespace orbitwing

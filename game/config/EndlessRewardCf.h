@@ -3,6 +3,8 @@
 #include "game/config/EndlessRewardCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class EndlessRewardCf : public TKDataTable<EndlessRewardCfR> {
 public:
     EndlessRewardCf() : TKDataTable("EndlessRewardCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<EndlessRewardCfR> DefineConfigCompare() const override { return ConfigCompare<EndlessRewardCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class EndlessRewardCfR {
 public:
     // The columns in CSV order.
@@ -31,3 +33,5 @@ private:
     int32_t param = 0;
     int32_t amount = 0;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/EnemyCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class EnemyCf : public TKDataTable<EnemyCfR> {
 public:
     EnemyCf() : TKDataTable("EnemyCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<EnemyCfR> DefineConfigCompare() const override { return ConfigCompare<EnemyCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

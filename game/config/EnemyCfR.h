@@ -5,6 +5,8 @@
 
 #include "engine/reflect/Reflector.h"
 
+namespace orbitwing {
+
 class EnemyCfR {
 public:
     // The columns in CSV order.
@@ -42,3 +44,5 @@ private:
     int32_t isChase = 0;
     int32_t spawnId = 0;
 };
+
+}  // namespace orbitwing

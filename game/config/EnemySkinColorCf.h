@@ -3,6 +3,8 @@
 #include "game/config/EnemySkinColorCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class EnemySkinColorCf : public TKDataTable<EnemySkinColorCfR> {
 public:
     EnemySkinColorCf() : TKDataTable("EnemySkinColorCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: skin (ordinal text).
     ConfigCompare<EnemySkinColorCfR> DefineConfigCompare() const override { return ConfigCompare<EnemySkinColorCfR>({"skin"}); }
 };
+
+}  // namespace orbitwing

@@ -5,6 +5,8 @@
 
 #include "engine/reflect/Reflector.h"
 
+namespace orbitwing {
+
 class EnemySkinColorCfR {
 public:
     // The columns in CSV order.
@@ -23,3 +25,5 @@ private:
     std::string skin;
     std::string color;
 };
+
+}  // namespace orbitwing

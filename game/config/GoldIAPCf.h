@@ -3,6 +3,8 @@
 #include "game/config/GoldIAPCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class GoldIAPCf : public TKDataTable<GoldIAPCfR> {
 public:
     GoldIAPCf() : TKDataTable("GoldIAPCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<GoldIAPCfR> DefineConfigCompare() const override { return ConfigCompare<GoldIAPCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

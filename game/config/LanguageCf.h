@@ -3,6 +3,8 @@
 #include "game/config/LanguageCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class LanguageCf : public TKDataTable<LanguageCfR> {
 public:
     LanguageCf() : TKDataTable("LanguageCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: key (ordinal text).
     ConfigCompare<LanguageCfR> DefineConfigCompare() const override { return ConfigCompare<LanguageCfR>({"key"}); }
 };
+
+}  // namespace orbitwing

@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/core/SupportLang.h"
 
+namespace orbitwing {
+
 class LanguageCfR {
 public:
     // The columns in CSV order.
@@ -32,3 +34,5 @@ private:
     std::string en;
     std::string vi;
 };
+
+}  // namespace orbitwing

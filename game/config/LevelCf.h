@@ -3,6 +3,8 @@
 #include "game/config/LevelCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class LevelCf : public TKDataTable<LevelCfR> {
 public:
     LevelCf() : TKDataTable("LevelCf") {}
@@ -12,3 +14,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<LevelCfR> DefineConfigCompare() const override { return ConfigCompare<LevelCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

@@ -9,6 +9,8 @@
 #include "game/config/ConfigList.h"
 #include "game/core/GameDifficulty.h"
 
+namespace orbitwing {
+
 class LevelCfR {
 public:
     // The columns in CSV order.
@@ -94,3 +96,5 @@ private:
     CachedList<int> waveIdArr_;
     mutable std::vector<int> lootTable;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/PackageIAPCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class PackageIAPCf : public TKDataTable<PackageIAPCfR> {
 public:
     PackageIAPCf() : TKDataTable("PackageIAPCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<PackageIAPCfR> DefineConfigCompare() const override { return ConfigCompare<PackageIAPCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

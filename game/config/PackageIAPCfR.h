@@ -9,6 +9,8 @@
 #include "game/config/ConfigList.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class PackageIAPCfR {
 public:
     // The columns in CSV order.
@@ -49,3 +51,5 @@ private:
     CachedList<int> amountArr_;
     CachedList<int> paramArr_;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/RobotCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class RobotCf : public TKDataTable<RobotCfR> {
 public:
     RobotCf() : TKDataTable("RobotCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<RobotCfR> DefineConfigCompare() const override { return ConfigCompare<RobotCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

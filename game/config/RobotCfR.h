@@ -8,6 +8,8 @@
 #include "game/config/CachedList.h"
 #include "game/config/ConfigList.h"
 
+namespace orbitwing {
+
 class RobotCfR {
 public:
     // The columns in CSV order.
@@ -44,3 +46,5 @@ private:
     // Parsed on first use; never filled from CSV.
     CachedList<int> requireArr_;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/ShipCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class ShipCf : public TKDataTable<ShipCfR> {
 public:
     ShipCf() : TKDataTable("ShipCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<ShipCfR> DefineConfigCompare() const override { return ConfigCompare<ShipCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/core/CurrencyType.h"
 
+namespace orbitwing {
+
 class ShipCfR {
 public:
     // The columns in CSV order.
@@ -48,3 +50,5 @@ private:
     int32_t maxRof = 0;
     int32_t maxDmgScale = 0;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/ShipDamageCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class ShipDamageCf : public TKDataTable<ShipDamageCfR> {
 public:
     ShipDamageCf() : TKDataTable("ShipDamageCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<ShipDamageCfR> DefineConfigCompare() const override { return ConfigCompare<ShipDamageCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

@@ -9,6 +9,8 @@
 #include "game/config/ConfigList.h"
 #include "game/core/CurrencyType.h"
 
+namespace orbitwing {
+
 class ShipDamageCfR {
 public:
     // The columns in CSV order.
@@ -48,3 +50,5 @@ private:
     CachedList<CurrencyType> currencyTypeArr_;
     CachedList<int> adsArr_;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/ShipUpgradeCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class ShipUpgradeCf : public TKDataTable<ShipUpgradeCfR> {
 public:
     ShipUpgradeCf() : TKDataTable("ShipUpgradeCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<ShipUpgradeCfR> DefineConfigCompare() const override { return ConfigCompare<ShipUpgradeCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

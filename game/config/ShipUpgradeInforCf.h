@@ -3,6 +3,8 @@
 #include "game/config/ShipUpgradeInforCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class ShipUpgradeInforCf : public TKDataTable<ShipUpgradeInforCfR> {
 public:
     ShipUpgradeInforCf() : TKDataTable("ShipUpgradeInforCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<ShipUpgradeInforCfR> DefineConfigCompare() const override { return ConfigCompare<ShipUpgradeInforCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

@@ -9,6 +9,8 @@
 #include "game/config/CachedList.h"
 #include "game/config/ConfigList.h"
 
+namespace orbitwing {
+
 class ShipUpgradeInforCfR {
 public:
     // The columns in CSV order.
@@ -46,3 +48,5 @@ private:
     CachedList<float> rofArr_;
     CachedList<float> dmgScaleArr_;
 };
+
+}  // namespace orbitwing

@@ -3,6 +3,8 @@
 #include "game/config/SpinCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class SpinCf : public TKDataTable<SpinCfR> {
 public:
     SpinCf() : TKDataTable("SpinCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<SpinCfR> DefineConfigCompare() const override { return ConfigCompare<SpinCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

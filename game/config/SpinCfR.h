@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 class SpinCfR {
 public:
     // The columns in CSV order.
@@ -20,7 +22,7 @@ public:
     int Amount() const { return amount; }  // how many
     int IntParam() const { return intParam; }  // booster id of a BOOSTER sector, else 0
     // What the sector grants.
-    ::RewardType RewardType() const { return static_cast<::RewardType>(rewardType); }
+    orbitwing::RewardType RewardType() const { return static_cast<orbitwing::RewardType>(rewardType); }
 
 private:
     int32_t id = 0;
@@ -28,3 +30,5 @@ private:
     int32_t amount = 0;
     int32_t intParam = 0;
 };
+
+}  // namespace orbitwing

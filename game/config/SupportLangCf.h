@@ -3,6 +3,8 @@
 #include "game/config/SupportLangCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class SupportLangCf : public TKDataTable<SupportLangCfR> {
 public:
     SupportLangCf() : TKDataTable("SupportLangCf") {}
@@ -12,3 +14,5 @@ protected:
     // Key: codeId (integer).
     ConfigCompare<SupportLangCfR> DefineConfigCompare() const override { return ConfigCompare<SupportLangCfR>({"codeId"}); }
 };
+
+}  // namespace orbitwing

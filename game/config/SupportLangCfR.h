@@ -5,6 +5,8 @@
 
 #include "engine/reflect/Reflector.h"
 
+namespace orbitwing {
+
 class SupportLangCfR {
 public:
     // The columns in CSV order.
@@ -23,3 +25,5 @@ private:
     int32_t codeId = 0;
     std::string nativeName;
 };
+
+}  // namespace orbitwing

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orbitwing {
+
 class TKDataBase {
 public:
     explicit TKDataBase(std::string name) : name_(std::move(name)) {}
@@ -25,3 +27,5 @@ protected:
 private:
     std::string name_;
 };
+
+}  // namespace orbitwing

@@ -10,6 +10,8 @@
 #include "game/config/CsvRowImporter.h"
 #include "game/config/TKDataBase.h"
 
+namespace orbitwing {
+
 template <class T>
 class TKDataTable : public TKDataBase {
 public:
@@ -79,3 +81,5 @@ std::vector<std::string> TKDataTable<T>::ColumnNames() const {
     WalkConfigFields(probe, [&](size_t, std::string_view name, eng::PrimRef) { names.emplace_back(name); });
     return names;
 }
+
+}  // namespace orbitwing

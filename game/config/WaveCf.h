@@ -3,6 +3,8 @@
 #include "game/config/WaveCfR.h"
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 class WaveCf : public TKDataTable<WaveCfR> {
 public:
     WaveCf() : TKDataTable("WaveCf") {}
@@ -11,3 +13,5 @@ protected:
     // Key: id (integer).
     ConfigCompare<WaveCfR> DefineConfigCompare() const override { return ConfigCompare<WaveCfR>({"id"}); }
 };
+
+}  // namespace orbitwing

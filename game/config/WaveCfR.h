@@ -5,6 +5,8 @@
 
 #include "engine/reflect/Reflector.h"
 
+namespace orbitwing {
+
 class WaveCfR {
 public:
     // The columns in CSV order.
@@ -23,3 +25,5 @@ private:
     int32_t id = 0;
     std::string template_;
 };
+
+}  // namespace orbitwing

@@ -1,5 +1,7 @@
 #pragma once
 // Kinds of booster; the ids of the first five booster records equal these values.
+namespace orbitwing {
+
 enum class BoosterType : int {
     UPGRADE = 1,      // starts the battle one weapon level up
     BUFF = 2,         // starts with the maximum-power buff
@@ -8,3 +10,5 @@ enum class BoosterType : int {
     SHIELD = 5,       // the shield
     CHANGE_SHIP = 6,  // a pass to fly a ship other than the first
 };
+
+}  // namespace orbitwing

@@ -1,5 +1,7 @@
 #pragma once
 // What a reward triple (type, param, amount) grants; param names the booster, robot or box.
+namespace orbitwing {
+
 enum class RewardType : int {
     NONE = 0,     // nothing
     GOLD = 1,     // gold, param ignored
@@ -9,3 +11,5 @@ enum class RewardType : int {
     BOX = 5,      // boxes of BoxCf id param
     NO_ADS = 6,   // adverts removed
 };
+
+}  // namespace orbitwing

@@ -6,6 +6,8 @@
 #include "game/config/LevelCf.h"
 #include "game/core/RewardType.h"
 
+namespace orbitwing {
+
 TEST(ConfigList, IntegersPercentsAndEnumerations) {
     EXPECT_EQ(ConfigList::Ints("5;10"), (std::vector<int>{5, 10}));
     EXPECT_EQ(ConfigList::Ints(" 5 ; 10 ;"), (std::vector<int>{5, 10}));
@@ -45,3 +47,5 @@ TEST(ConfigList, LevelGettersDivideBy100AndCacheTheirLists) {
     EXPECT_EQ(&loot, &again);
     EXPECT_EQ(loot.data(), again.data());
 }
+
+}  // namespace orbitwing

@@ -12,6 +12,8 @@
 #include "game/config/WaveCf.h"
 #include "game/core/SupportLang.h"
 
+namespace orbitwing {
+
 namespace {
 
 BoosterCf Boosters() {
@@ -110,3 +112,5 @@ TEST(ConfigRecords, PerLevelListsClampTheLevel) {
     EXPECT_FLOAT_EQ(robot.BonusRatio(3), 0.20f);
     EXPECT_EQ(robot.BonusRatio(0), 0.0f);
 }
+
+}  // namespace orbitwing

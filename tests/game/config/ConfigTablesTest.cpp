@@ -4,6 +4,8 @@
 #include "game/config/ConfigTables.h"
 #include "tests/game/config/DirectoryFiles.h"
 
+namespace orbitwing {
+
 TEST(ConfigTables, LoadOrderIsTheStartUpOrder) {
     ConfigTables tables;
     std::string names;
@@ -32,3 +34,5 @@ TEST(ConfigTables, MissingOrMalformedTableStopsTheLoadNamingIt) {
     EXPECT_FALSE(again.LoadTableFromText(4, "id,waveId,hpScale\n1,11;12,1oo\n"));
     EXPECT_EQ(again.error(), "LevelCf row 1 (line 2) column 3 hpScale: '1oo' is not a number");
 }
+
+}  // namespace orbitwing

@@ -1,9 +1,12 @@
 // The load-time check of the tables: each rule catches its data slip and names table, row and column.
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "game/config/ConfigTables.h"
 #include "game/config/ConfigValidator.h"
 #include "tests/game/config/DirectoryFiles.h"
+
+namespace orbitwing {
 
 namespace {
 
@@ -73,6 +76,7 @@ TEST(ConfigValidator, EachRuleNamesItsViolation) {
         {"PackageIAPCf", ",30000;5;20;100,0;8;4;0", ",30000;5;20;100,0;12;4;0", "PackageIAPCf id 2 type: booster 12 is not in BoosterCf"},
     };
     DirectoryFiles files(ORBITWING_ASSET_ROOT);
+    eng::LogCapture log;  // a malformed list entry is also logged when read
     for (const Case& c : cases) {
         ConfigTables tables;
         ASSERT_TRUE(tables.LoadAll(files)) << tables.error();
@@ -88,3 +92,5 @@ TEST(ConfigValidator, EachRuleNamesItsViolation) {
         EXPECT_TRUE(found) << "expected '" << c.expected << "' among:\n" << Join(problems);
     }
 }
+
+}  // namespace orbitwing

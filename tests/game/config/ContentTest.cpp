@@ -9,6 +9,8 @@
 #include "game/config/ConfigValidator.h"
 #include "tests/game/config/DirectoryFiles.h"
 
+namespace orbitwing {
+
 namespace {
 
 class ShippedContent : public ::testing::Test {
@@ -153,3 +155,5 @@ TEST_F(ShippedContent, FilesKeepOneCellPerColumnAndPlainLineEnds) {
         EXPECT_EQ(lines, table->RecordCount() + 1) << table->name();
     }
 }
+
+}  // namespace orbitwing

@@ -8,6 +8,8 @@
 
 #include "engine/app/IFileSystem.h"
 
+namespace orbitwing {
+
 class DirectoryFiles : public eng::IFileSystem {
 public:
     explicit DirectoryFiles(std::string root) : root_(std::move(root)) {}
@@ -33,3 +35,5 @@ private:
     std::string root_;
     std::map<std::string, std::string> redirects_;
 };
+
+}  // namespace orbitwing

@@ -7,6 +7,8 @@
 
 #include "game/config/TKDataTable.h"
 
+namespace orbitwing {
+
 namespace {
 
 struct ProbeR {
@@ -99,7 +101,8 @@ TEST(TKDataTable, CellThatIsNotANumberStopsTheImportNamingTablePlaceAndColumn) {
     const Case cases[] = {
         {"id,name,scale,list\n1,a,1,\n2,b,x2,\n", {"ProbeCf", "row 2", "line 3", "column 3", "scale", "'x2'", "not a number"}},
         {"id,name,scale,list\n1.5,a,1,\n", {"ProbeCf", "row 1", "line 2", "column 1", "id", "'1.5'", "not an integer"}},
-        {"id,name,scale,list\n+5,a,1,\n", {"column 1", "'+5'"}},
+        {"id,name,scale,list\n5x,a,1,\n", {"column 1", "'5x'"}},
+        {"id,name,scale,list\n3000000000,a,1,\n", {"column 1", "'3000000000'", "not an integer"}},
         {"id,name,scale,list\n1,a,1.5.2,\n", {"column 3", "'1.5.2'"}},
         {"id,name,scale,list\n\r\n\r\n7,a,1e,\n", {"row 1", "line 4", "'1e'"}},
     };
@@ -147,3 +150,5 @@ TEST(TKDataTable, AbsentKeyAndUnloadedTableGiveNone) {
     EXPECT_EQ(table.Get(-1), nullptr);
     EXPECT_EQ(table.ColumnNames(), (std::vector<std::string>{"id", "name", "scale", "list"}));
 }
+
+}  // namespace orbitwing
