@@ -144,12 +144,13 @@ void RoutineScheduler::BeginWait(RoutineState& s, WaitKind kind, double seconds,
     s.kind = kind;
     s.seconds = seconds;
     s.pred = std::move(pred);
-    s.frame = time_.frames();
+    // Between frames, "the next frame" is the one about to run.
+    s.frame = static_cast<int64_t>(time_.frames()) - (time_.insideFrame() ? 0 : 1);
     switch (kind) {
         case WaitKind::Seconds: s.start = time_.scaledTime(); break;
         case WaitKind::Realtime: s.start = time_.realtime(); break;
-        case WaitKind::PhysicsStep: s.frame = gPhysicsPass; break;
-        case WaitKind::EndOfFrame: s.frame = gEndOfFramePass; break;
+        case WaitKind::PhysicsStep: s.frame = static_cast<int64_t>(gPhysicsPass); break;
+        case WaitKind::EndOfFrame: s.frame = static_cast<int64_t>(gEndOfFramePass); break;
         default: break;
     }
 }
@@ -158,7 +159,7 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
     switch (s.kind) {
         case WaitKind::Seconds: return time_.scaledTime() - s.start >= s.seconds - 1e-9;
         case WaitKind::Realtime: return time_.realtime() - s.start >= s.seconds - 1e-9;
-        case WaitKind::NextFrame: return time_.frames() > s.frame;
+        case WaitKind::NextFrame: return static_cast<int64_t>(time_.frames()) > s.frame;
         case WaitKind::Until: return !s.pred || s.pred();
         case WaitKind::While: return !s.pred || !s.pred();
         default: return false;
@@ -184,7 +185,7 @@ void RoutineScheduler::ResumePhysicsStep() {
     const size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& s = *states_[i];
-        if (s.top && !s.running && !s.cancelled && s.kind == WaitKind::PhysicsStep && gPhysicsPass > s.frame) Resume(s);
+        if (s.top && !s.running && !s.cancelled && s.kind == WaitKind::PhysicsStep && static_cast<int64_t>(gPhysicsPass) > s.frame) Resume(s);
     }
     --depth_;
     Compact();
@@ -196,7 +197,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& s = *states_[i];
-        if (s.top && !s.running && !s.cancelled && s.kind == WaitKind::EndOfFrame && gEndOfFramePass > s.frame) Resume(s);
+        if (s.top && !s.running && !s.cancelled && s.kind == WaitKind::EndOfFrame && static_cast<int64_t>(gEndOfFramePass) > s.frame) Resume(s);
     }
     --depth_;
     Compact();

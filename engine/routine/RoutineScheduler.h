@@ -25,7 +25,7 @@ struct RoutineState {
     WaitKind kind = WaitKind::None;
     double start = 0;          // clock reading when the wait began
     double seconds = 0;
-    uint64_t frame = 0;        // frame count when the wait began
+    int64_t frame = 0;         // the frame (or pass) the wait began in
     std::function<bool()> pred;
     bool running = false;
     bool finished = false;

@@ -29,6 +29,7 @@ int Time::targetFrameRate() { return Current().targetFps_; }
 void Time::setTargetFrameRate(int fps) { Current().targetFps_ = fps; }
 
 void Time::BeginFrame(double realSeconds) {
+    inFrame_ = true;
     if (realSeconds < 0) realSeconds = 0;
     realtime_ += realSeconds;
     unscaledDelta_ = std::min(realSeconds, kMaxDeltaTime);

@@ -31,7 +31,9 @@ public:
     void AddRealTime(double seconds) { realtime_ += seconds; }
     bool NextPhysicsStep();              // true while a fixed step is due; advances fixedTime
     void SetInPhysicsStep(bool inStep) { inFixed_ = inStep; }
-    void EndFrame() { ++frameCount_; }
+    void EndFrame() { ++frameCount_; inFrame_ = false; }
+    // True between the start of a frame and its end; false between frames (test set-up, boot).
+    bool insideFrame() const { return inFrame_; }
 
     double delta() const { return inFixed_ ? kFixedDeltaTime : delta_; }
     double unscaledDelta() const { return unscaledDelta_; }
@@ -55,6 +57,7 @@ private:
     double time_ = 0, unscaledTime_ = 0, realtime_ = 0, fixedTime_ = 0;
     float scale_ = 1;
     bool inFixed_ = false;
+    bool inFrame_ = false;
     uint64_t frameCount_ = 0;
     int targetFps_ = 60;
 };
