@@ -40,6 +40,7 @@ public:
     const std::vector<int>& IntParamArr() const { return intParamArr_.Get(intParam, ConfigList::Ints); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t type = 0;
     std::string des;

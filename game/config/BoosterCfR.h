@@ -29,6 +29,7 @@ public:
     orbitwing::BoosterType BoosterType() const { return static_cast<orbitwing::BoosterType>(boosterType); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t boosterType = 0;
     std::string img;

@@ -24,6 +24,7 @@ public:
     const std::string& TemplateName() const { return template_; }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t hp = 0;
     std::string template_;

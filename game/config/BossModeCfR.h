@@ -68,6 +68,7 @@ public:
     float CombatScale(GameDifficulty d) const { return d == GameDifficulty::HARD ? CombatScale2() : d == GameDifficulty::NIGHTMARE ? CombatScale3() : CombatScale1(); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t bossId = 0;
     int32_t requireLv = 0;

@@ -45,6 +45,7 @@ public:
     const std::vector<int>& RewardRatioArr() const { return rewardRatioArr_.Get(rewardRatio, ConfigList::Ints); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string img;
     std::string cap;

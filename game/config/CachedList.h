@@ -20,8 +20,8 @@ public:
     }
 
 private:
-    mutable std::vector<T> values_;
-    mutable bool parsed_ = false;
+    mutable std::vector<T> values_;  // the parsed entries
+    mutable bool parsed_ = false;    // values_ holds the parse (an empty list is a valid parse)
 };
 
 }  // namespace orbitwing

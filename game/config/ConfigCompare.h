@@ -21,7 +21,7 @@ public:
         eng::PrimType type{};    // its type
     };
 
-    ConfigCompare() = default;
+    ConfigCompare() = default;  // no keys yet: compares everything equal
     // Looks the named fields up on a default record; an unknown name is logged and left out.
     explicit ConfigCompare(const std::vector<std::string>& keyInfoNames);
 
@@ -32,14 +32,14 @@ public:
     // A default record whose key fields hold `values`, in key order: the probe of a search.
     T SetValueSearch(const std::vector<ConfigKeyValue>& values) const;
 
-    const std::vector<KeyInfo>& keyInfos() const { return keyInfos_; }
+    const std::vector<KeyInfo>& keyInfos() const { return keyInfos_; }  // the key fields, in order
     bool defined() const { return !keyInfos_.empty(); }  // false before the table defined its keys
 
 private:
     // The value of key field number k of a record.
     ConfigKeyValue KeyOf(const T& record, const KeyInfo& key) const;
 
-    std::vector<KeyInfo> keyInfos_;
+    std::vector<KeyInfo> keyInfos_;  // the key fields, in comparison order
 };
 
 template <class T>

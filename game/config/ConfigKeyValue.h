@@ -12,13 +12,14 @@ namespace orbitwing {
 
 class ConfigKeyValue {
 public:
-    ConfigKeyValue() = default;
-    ConfigKeyValue(int value) : value_(int64_t{value}) {}               // NOLINT: keys are written bare
-    ConfigKeyValue(int64_t value) : value_(value) {}                    // NOLINT
-    ConfigKeyValue(double value) : value_(value) {}                     // NOLINT
-    ConfigKeyValue(const char* value) : value_(std::string(value)) {}   // NOLINT
-    ConfigKeyValue(std::string value) : value_(std::move(value)) {}     // NOLINT
-    ConfigKeyValue(std::string_view value) : value_(std::string(value)) {}  // NOLINT
+    ConfigKeyValue() = default;  // the integer 0
+    // Implicit on purpose, so lookups read Get(3) or Get("txtPlay").
+    ConfigKeyValue(int value) : value_(int64_t{value}) {}
+    ConfigKeyValue(int64_t value) : value_(value) {}                        // an integer key
+    ConfigKeyValue(double value) : value_(value) {}                         // a number key
+    ConfigKeyValue(const char* value) : value_(std::string(value)) {}       // a text key
+    ConfigKeyValue(std::string value) : value_(std::move(value)) {}         // a text key
+    ConfigKeyValue(std::string_view value) : value_(std::string(value)) {}  // a text key
 
     // Reads a record's field; bools and integers become integers, floats become numbers.
     static ConfigKeyValue FromField(eng::PrimRef field);
@@ -29,7 +30,7 @@ public:
     static int Compare(const ConfigKeyValue& a, const ConfigKeyValue& b);
 
 private:
-    std::variant<int64_t, double, std::string> value_;
+    std::variant<int64_t, double, std::string> value_;  // integer, number or text
 };
 
 }  // namespace orbitwing

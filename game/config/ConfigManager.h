@@ -23,8 +23,8 @@ public:
     bool hasFailed() const { return failed_; }  // a table was missing or malformed (error() says which)
 
 private:
-    bool loaded_ = false;
-    bool failed_ = false;
+    bool loaded_ = false;  // every table is in
+    bool failed_ = false;  // the load stopped at a missing or malformed table
 };
 
 }  // namespace orbitwing

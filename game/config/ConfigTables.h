@@ -38,11 +38,12 @@ namespace orbitwing {
 
 class ConfigTables {
 public:
-    ConfigTables() = default;
+    ConfigTables() = default;  // empty tables, until loaded
     ConfigTables(const ConfigTables&) = delete;  // LoadOrder hands out pointers into this object
     ConfigTables& operator=(const ConfigTables&) = delete;
-    virtual ~ConfigTables() = default;
+    virtual ~ConfigTables() = default;  // ConfigManager derives from it
 
+    // One field per table, in load order.
     ShipCf ship;
     ShipDamageCf shipDamage;
     ShipUpgradeCf shipUpgrade;
@@ -71,7 +72,7 @@ public:
     // Every table in the order start-up loads them (ShipCf first, PackageIAPCf last).
     std::vector<TKDataBase*> LoadOrder();
     std::vector<const TKDataBase*> LoadOrder() const;
-    static constexpr size_t kTableCount = 24;
+    static constexpr size_t kTableCount = 24;  // tables of the game
 
     // The asset path of a table: "Config/" + its class name.
     static std::string GetPath(std::string_view name) { return "Config/" + std::string(name); }
@@ -89,7 +90,7 @@ public:
     const std::string& error() const { return error_; }  // why the last load failed
 
 private:
-    std::string error_;
+    std::string error_;  // message of the last failed load
 };
 
 }  // namespace orbitwing

@@ -37,6 +37,7 @@ public:
     RewardType BonusType() const { return static_cast<RewardType>(bonusType); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string img;
     int32_t theme = 0;

@@ -20,14 +20,16 @@ public:
         std::string expected;   // what the field needed ("an integer", "a number", ...)
     };
 
+    // Reads from `cells`, which must outlive the importer.
     explicit CsvRowImporter(const std::vector<std::string>& cells) : cells_(cells) {}
 
-    bool IsReading() const override { return true; }
+    bool IsReading() const override { return true; }  // it fills fields
     const std::optional<CellError>& error() const { return error_; }  // none when every cell fitted
 
 protected:
+    // Converts the next cell into the field by the field's type.
     void Prim(std::string_view name, eng::PrimRef ref) override;
-    // Configuration records hold primitive columns only; anything nested is left as constructed.
+    // Configuration records hold primitive columns only; anything nested is refused as a misfit.
     bool BeginStruct(std::string_view name) override;
     void EndStruct() override {}
     std::optional<size_t> BeginArray(std::string_view name, size_t currentSize) override;
@@ -37,11 +39,12 @@ protected:
     bool Present(std::string_view name, bool hasValue) override;
 
 private:
+    // Records the first misfit cell; later ones are not reported.
     void Fail(size_t column, std::string_view name, const std::string& cell, const char* expected);
 
-    const std::vector<std::string>& cells_;
-    size_t next_ = 0;                  // index of the cell the next primitive field takes
-    std::optional<CellError> error_;
+    const std::vector<std::string>& cells_;  // the row being imported
+    size_t next_ = 0;                        // index of the cell the next primitive field takes
+    std::optional<CellError> error_;         // the first cell that did not fit
 };
 
 }  // namespace orbitwing

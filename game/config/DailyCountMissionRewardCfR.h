@@ -32,6 +32,7 @@ public:
     const std::vector<int>& AmountArr() const { return amountArr_.Get(amount, ConfigList::Ints); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t require = 0;
     std::string rewardType;

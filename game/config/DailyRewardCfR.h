@@ -32,6 +32,7 @@ public:
     RewardType Type2() const { return static_cast<RewardType>(type2); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t type1 = 0;
     int32_t param1 = 0;

@@ -27,6 +27,7 @@ public:
     RewardType Type() const { return static_cast<RewardType>(type); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t wave = 0;
     int32_t type = 0;

@@ -35,6 +35,7 @@ public:
     bool IsChase() const { return isChase != 0; }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t hp = 0;
     std::string template_;

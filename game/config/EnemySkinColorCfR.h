@@ -21,6 +21,7 @@ public:
     const std::string& Color() const { return color; }  // colour name in the effect's colour table
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string skin;
     std::string color;

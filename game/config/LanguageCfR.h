@@ -28,6 +28,7 @@ public:
     const std::string& GetTranslate(int langSetting) const { return langSetting == static_cast<int>(SupportLang::VI) ? vi : en; }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string key;
     std::string strParams;

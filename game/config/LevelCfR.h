@@ -72,6 +72,7 @@ public:
     int Life(GameDifficulty d) const { return d == GameDifficulty::HARD ? Life2() : d == GameDifficulty::NIGHTMARE ? Life3() : Life1(); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string waveId;
     float hpScale = 0;

@@ -38,6 +38,7 @@ public:
     const std::vector<int>& ParamArr() const { return paramArr_.Get(param, ConfigList::Ints); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t theme = 0;
     std::string iapId;

@@ -35,6 +35,7 @@ public:
     float BonusRatio(int robotLevel) const { return robotLevel < 1 ? 0.0f : static_cast<float>(bonusDmg + bonusPerLv * (robotLevel - 1)) / 100.0f; }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string img;
     std::string cardImg;

@@ -40,6 +40,7 @@ public:
     float MaxDmgScale() const { return static_cast<float>(maxDmgScale) / 100.0f; }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string template_;
     std::string img;

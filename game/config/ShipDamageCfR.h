@@ -36,6 +36,7 @@ public:
     const std::vector<int>& AdsArr() const { return adsArr_.Get(ads, ConfigList::Ints); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string damage;
     std::string unlockLv;

@@ -35,11 +35,13 @@ public:
     float DmgScaleAtLevel(int level) const { return AtLevel(DmgScaleArr(), level); }
 
 private:
+    // The entry of a per-level list for a weapon level, clamped into the list.
     static float AtLevel(const std::vector<float>& values, int level) {
         if (values.empty()) return 0.0f;
         return values[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(values.size())) - 1)];
     }
 
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     std::string rof;
     std::string dmgScale;

@@ -25,6 +25,7 @@ public:
     orbitwing::RewardType RewardType() const { return static_cast<orbitwing::RewardType>(rewardType); }
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t rewardType = 0;
     int32_t amount = 0;

@@ -21,6 +21,7 @@ public:
     const std::string& NativeName() const { return nativeName; }  // the language's name in itself
 
 private:
+    // The columns, in CSV order; their meanings are at the getters above.
     int32_t id = 0;
     int32_t codeId = 0;
     std::string nativeName;

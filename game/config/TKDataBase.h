@@ -22,10 +22,10 @@ public:
     const std::string& error() const { return error_; }  // why the last import failed, empty if it did not
 
 protected:
-    std::string error_;
+    std::string error_;  // message of the last failed import
 
 private:
-    std::string name_;
+    std::string name_;   // the table's class name
 };
 
 }  // namespace orbitwing

@@ -15,7 +15,7 @@ namespace orbitwing {
 template <class T>
 class TKDataTable : public TKDataBase {
 public:
-    using TKDataBase::TKDataBase;
+    using TKDataBase::TKDataBase;  // constructed with the table's class name
 
     // Every record, in key order ("table order").
     const std::vector<T>& GetAllRecord() const { return records; }
@@ -24,18 +24,19 @@ public:
     template <class... Keys>
     const T* Get(const Keys&... keys) const;
 
+    // Row 0 is the header; each later row becomes one record; the records end sorted by key.
     bool CreateBinaryFile(std::string_view csvText) override;
-    size_t RecordCount() const override { return records.size(); }
-    std::vector<std::string> ColumnNames() const override;
+    size_t RecordCount() const override { return records.size(); }  // rows imported
+    std::vector<std::string> ColumnNames() const override;         // T's reflected fields
 
-    const ConfigCompare<T>& GetConfigCompare() const { return configCompare; }
+    const ConfigCompare<T>& GetConfigCompare() const { return configCompare; }  // the key order in use
 
 protected:
     // The table's key fields, by name.
     virtual ConfigCompare<T> DefineConfigCompare() const = 0;
 
-    std::vector<T> records;
-    ConfigCompare<T> configCompare;
+    std::vector<T> records;           // sorted by configCompare once imported
+    ConfigCompare<T> configCompare;   // the key order, set by DefineConfigCompare at import
 };
 
 template <class T>

@@ -41,8 +41,8 @@ public:
     static void ResetToStartValues();
 
 private:
-    static inline int levelId = 1;
-    static inline int start_ship = 1;
+    static inline int levelId = 1;     // behind LEVEL_ID
+    static inline int start_ship = 1;  // behind START_SHIP
 };
 
 }  // namespace orbitwing
