@@ -12,6 +12,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "game/core/GameConstant.h"
 
 namespace orbitwing {
 
@@ -163,6 +164,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
     nlohmann::ordered_json result;
     {
         eng::Engine engine(std::move(platform));
+        GameConstant::rnd.Seed(o.seed);
         ScenarioContext ctx{engine, o};
         scenario->Setup(ctx);
         if (!o.screenshots.empty())

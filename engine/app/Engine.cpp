@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/app/StaticResets.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -18,6 +19,7 @@ Engine* gEngine = nullptr;
 Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     assert(!gEngine && "one engine at a time");
     gEngine = this;
+    StaticResets::RunAll();
     renderSystem_ = std::make_unique<RenderSystem>(services_.render.get());
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
