@@ -14,6 +14,8 @@ public:
 
     // World to camera space: x right, y up, z the distance in front of the camera.
     Vec3 ToView(Vec3 world) const { return inverseRotation_.Rotate(world - position_); }
+    // A direction in camera space turned into the world.
+    Vec3 ViewDirectionToWorld(Vec3 view) const { return inverseRotation_.Inverse().Rotate(view); }
     // Camera space to screen pixels; the point must lie in front of the camera when perspective.
     Vec2 ViewToScreen(Vec3 view) const;
     // World to screen pixels, z the distance in front of the camera.

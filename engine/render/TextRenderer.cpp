@@ -26,7 +26,8 @@ Layout Rasterise(const TextRenderer& t, const RenderView& view) {
     if (!(pixels >= 1)) return l;
     int px = std::min(static_cast<int>(std::lround(pixels)), TextRenderer::kMaxPixelSize);
     l.image = view.backend.RenderText(px, t.text);
-    l.unitsPerPixel = t.fontSize / static_cast<float>(px);
+    // One texel per screen pixel (the glyphs were rasterised for it), unless the size was capped.
+    l.unitsPerPixel = t.fontSize / std::min(pixels, static_cast<float>(TextRenderer::kMaxPixelSize));
     return l;
 }
 }  // namespace
@@ -49,6 +50,15 @@ void TextRenderer::BuildQuads(const RenderView& view, QuadBatch& out) const {
     q.v[1] = {tr.TransformPoint({x0 + w, y0, 0}), {1, 0}, color};
     q.v[2] = {tr.TransformPoint({x0 + w, y0 + h, 0}), {1, 1}, color};
     q.v[3] = {tr.TransformPoint({x0, y0 + h, 0}), {0, 1}, color};
+    // Glyphs are rasterised for whole pixels: move the text so its corner sits on one, or thin strokes
+    // blur or vanish between screen pixels.
+    Vec3 corner = view.projection.WorldToScreen(q.v[0].pos);
+    float ppu = view.projection.PixelsPerUnitAt(corner.z);
+    if (ppu > 0) {
+        Vec3 shift = view.projection.ViewDirectionToWorld(
+            {(std::round(corner.x) - corner.x) / ppu, (std::round(corner.y) - corner.y) / ppu, 0});
+        for (WorldVertex& v : q.v) v.pos += shift;
+    }
     out.texture = l.image.texture;
     out.quads.push_back(q);
 }

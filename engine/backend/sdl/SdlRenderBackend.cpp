@@ -134,9 +134,25 @@ TextureId SdlRenderBackend::Keep(SDL_Texture* texture, int width, int height) {
     return id;
 }
 
+const uint8_t* SdlRenderBackend::Prepare(const uint8_t* rgba, int width, int height) {
+    size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+    size_t outW = software_ ? w + 1 : w, outH = software_ ? h + 1 : h;
+    scratch_.resize(outW * outH * 4);
+    for (size_t y = 0; y < outH; ++y) {
+        const uint8_t* row = rgba + std::min(y, h - 1) * w * 4;
+        uint8_t* out = &scratch_[y * outW * 4];
+        std::copy(row, row + w * 4, out);
+        if (outW > w) std::copy(row + (w - 1) * 4, row + w * 4, out + w * 4);
+    }
+    BleedIntoTransparency(scratch_, static_cast<int>(outW), static_cast<int>(outH));
+    return scratch_.data();
+}
+
 TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || rgba == nullptr) return 0;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    int margin = software_ ? 1 : 0;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width + margin,
+                                       height + margin);
     if (t == nullptr) {
         Log::Error(std::string("A texture could not be made: ") + SDL_GetError());
         return 0;
@@ -152,9 +168,7 @@ void SdlRenderBackend::UpdateTexture(TextureId texture, const uint8_t* rgba) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || rgba == nullptr) return;
     const TextureEntry& e = it->second;
-    scratch_.assign(rgba, rgba + static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4);
-    BleedIntoTransparency(scratch_, e.width, e.height);
-    SDL_UpdateTexture(e.texture, nullptr, scratch_.data(), e.width * 4);
+    SDL_UpdateTexture(e.texture, nullptr, Prepare(rgba, e.width, e.height), (e.width + (software_ ? 1 : 0)) * 4);
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {
@@ -182,7 +196,8 @@ void SdlRenderBackend::Draw(TextureId texture, std::span<const Vertex> vertices,
         const Vertex& v = vertices[i];
         SDL_Vertex& s = vertexScratch_[i];
         s.position = {v.pos.x, height - v.pos.y};
-        s.tex_coord = {v.uv.x, 1.0f - v.uv.y};
+        // Clamped: the software renderer draws nothing of a triangle with a coordinate past the edge.
+        s.tex_coord = {Clamp01(v.uv.x), Clamp01(1.0f - v.uv.y)};
         s.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
     }
     if (clip != nullptr) {
@@ -233,16 +248,21 @@ TextImage SdlRenderBackend::RenderText(int pixelSize, std::string_view utf8) {
     TTF_Font* font = FontAt(pixelSize);
     if (font == nullptr) return IRenderBackend::RenderText(pixelSize, utf8);
     std::string text(utf8);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(rendered);
     if (surface == nullptr) return IRenderBackend::RenderText(pixelSize, utf8);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     Vec2i size{surface->w, surface->h};
+    std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch);
+        std::copy(row, row + size.x * 4, &pixels[static_cast<size_t>(y) * static_cast<size_t>(size.x) * 4]);
+    }
     SDL_FreeSurface(surface);
-    if (t == nullptr) return IRenderBackend::RenderText(pixelSize, utf8);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    TextureId id = CreateTexture(size.x, size.y, pixels.data());
+    if (id == 0) return IRenderBackend::RenderText(pixelSize, utf8);
     if (texts_.size() >= kMaxTexts) DropStaleText();
-    TextEntry entry{Keep(t, size.x, size.y), size, frame_};
+    TextEntry entry{id, size, frame_};
     texts_[std::move(key)] = entry;
     return {entry.id, size};
 }

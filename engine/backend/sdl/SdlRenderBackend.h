@@ -52,7 +52,7 @@ public:
 private:
     struct TextureEntry {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // the picture's size; the SDL texture may hold one more column and row
     };
     struct TextEntry {
         TextureId id = 0;
@@ -62,6 +62,9 @@ private:
     SdlRenderBackend(std::shared_ptr<SdlContext> context, SDL_Window* window, SDL_Renderer* renderer, bool software,
                      std::string fontPath);
     TextureId Keep(SDL_Texture* texture, int width, int height);  // a new id for a texture made here
+    // Pixels as the SDL texture takes them. The software renderer samples texel floor(u * (size - 1)), so
+    // the last column and row would never show: for it the picture gets a copy of them as a margin.
+    const uint8_t* Prepare(const uint8_t* rgba, int width, int height);
     TTF_Font* FontAt(int pixelSize);                              // opened on first use; null without a font
     void DropStaleText();                                         // textures of texts no longer shown
 

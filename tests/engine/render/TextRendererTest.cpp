@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/app/TextMeasure.h"
 #include "engine/object/Node.h"
 #include "engine/render/Camera.h"
@@ -32,16 +34,21 @@ TEST(TextRenderer, AsksForTheShownPixelSizeAndAlignsAboutItsNode) {
         float left;
     };
     const Case cases[] = {{TextAlignment::Left, 1}, {TextAlignment::Center, 1 - w / 2}, {TextAlignment::Right, 1 - w}};
+    const float halfPixel = 0.5f / 96 + 1e-5f;  // the corner moves onto a whole pixel
     for (const Case& c : cases) {
         text.alignment = c.alignment;
         QuadBatch batch;
         text.BuildQuads(view, batch);
         ASSERT_EQ(batch.quads.size(), 1u);
         EXPECT_EQ(batch.texture, test::RecordingBackend::kTextTexture);
-        EXPECT_NEAR(batch.quads[0].v[0].pos.x, c.left, 1e-5f);
-        EXPECT_NEAR(batch.quads[0].v[2].pos.x, c.left + w, 1e-5f);
-        EXPECT_NEAR(batch.quads[0].v[0].pos.y, 2 - h / 2, 1e-5f);
-        EXPECT_NEAR(batch.quads[0].v[2].pos.y, 2 + h / 2, 1e-5f);
+        const Quad& q = batch.quads[0];
+        EXPECT_NEAR(q.v[0].pos.x, c.left, halfPixel);
+        EXPECT_NEAR(q.v[2].pos.x - q.v[0].pos.x, w, 1e-5f);
+        EXPECT_NEAR(q.v[0].pos.y, 2 - h / 2, halfPixel);
+        EXPECT_NEAR(q.v[2].pos.y - q.v[0].pos.y, h, 1e-5f);
+        Vec3 corner = p.WorldToScreen(q.v[0].pos);
+        EXPECT_NEAR(corner.x, std::round(corner.x), 1e-2f);
+        EXPECT_NEAR(corner.y, std::round(corner.y), 1e-2f);
     }
     ASSERT_FALSE(host.backend().texts.empty());
     EXPECT_EQ(host.backend().texts.back(), (std::pair<int, std::string>{48, "Wave 3"}));
