@@ -12,6 +12,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/Time.h"
 #include "game/core/GameConstant.h"
 
 namespace orbitwing {
@@ -167,8 +169,13 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         GameConstant::rnd.Seed(o.seed);
         ScenarioContext ctx{engine, o};
         scenario->Setup(ctx);
-        if (!o.screenshots.empty())
+        if (!o.screenshots.empty()) {
+            // Only the frames that are kept are drawn: the software renderer is slow, the rest is unchanged.
+            engine.AddFrameHook(eng::FramePhase::BeforeRender, [&shots, &engine] {
+                engine.renderSystem().SetEnabled(shots.AnyDue(engine.time().unscaled()));
+            });
             engine.AddFrameHook(eng::FramePhase::Render, [&shots, &engine] { shots.OnRender(engine); });
+        }
         long ran = 0;
         while (ran < frames && !ctx.finished) {
             engine.Tick();

@@ -25,10 +25,20 @@ long ScreenshotTaker::FramesNeeded(double dt) const {
     return frames;
 }
 
+namespace {
+bool IsDue(const ScreenshotTaker::Shot& shot, double now) { return !shot.taken && now + 1e-9 >= shot.atSeconds; }
+}  // namespace
+
+bool ScreenshotTaker::AnyDue(double now) const {
+    for (const Shot& s : shots_)
+        if (IsDue(s, now)) return true;
+    return false;
+}
+
 void ScreenshotTaker::OnRender(eng::Engine& engine) {
     double now = engine.time().unscaled();
     for (Shot& shot : shots_) {
-        if (shot.taken || now + 1e-9 < shot.atSeconds) continue;
+        if (!IsDue(shot, now)) continue;
         shot.taken = true;
         eng::IRenderBackend& backend = *engine.platform().render;
         std::vector<uint8_t> rgba;

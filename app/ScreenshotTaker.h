@@ -27,6 +27,8 @@ public:
     };
 
     explicit ScreenshotTaker(const std::vector<std::pair<std::string, double>>& shots);
+    // Whether a shot is due in the frame at this game time (the frame then needs drawing).
+    bool AnyDue(double now) const;
     // Takes the due shots; called from a Render hook of the engine.
     void OnRender(eng::Engine& engine);
     // The last frame any shot waits for (at the frame time dt), so a run can last long enough.

@@ -178,8 +178,7 @@ SpriteGallery::Contents SpriteGallery::Build(eng::Engine& engine) {
     Node& cam = b.Make("Main Camera", {0, 0, -10});
     eng::Camera& camera = cam.AddComponent<eng::Camera>();
     camera.orthographicSize = kHalfHeight;
-    camera.clearColor = true;
-    camera.backgroundColor = {0.01f, 0.01f, 0.04f, 1};
+    engine.clearColor = {0.01f, 0.01f, 0.04f, 1};
 
     // The backdrop: the first space picture scrolling, cross-fading into the second.
     eng::SpriteRenderer& bg = b.Sprite("bg_space_1", {0, 0, 5}, 0);

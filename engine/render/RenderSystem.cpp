@@ -68,7 +68,7 @@ void RenderSystem::Gather(const Camera& camera, const CameraProjection& projecti
 
 void RenderSystem::Render() {
     stats_ = FrameStats{};
-    if (backend_ == nullptr) return;
+    if (backend_ == nullptr || !enabled_) return;
     Vec2i size = backend_->ScreenSize();
     std::vector<Camera*> cameras;
     CamerasInOrder(cameras);

@@ -26,6 +26,9 @@ public:
 
     // One frame onto the backend: every camera (the backend's Begin and Present are the engine's).
     void Render();
+    // Frames nobody sees need not be drawn: a headless run with screenshots draws only the frames it keeps.
+    void SetEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
     // One camera onto the backend at a screen size.
     void RenderCamera(const Camera& camera, Vec2 screenPixels);
     // The renderers a camera sees, in drawing order.
@@ -59,6 +62,7 @@ private:
     SpriteLibrary sprites_;
     std::vector<Renderer*> renderers_;
     FrameStats stats_;
+    bool enabled_ = true;
 };
 
 }  // namespace eng
