@@ -150,7 +150,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         std::unique_ptr<eng::IRenderBackend> drawing;
         if (makeScreenshotBackend) drawing = makeScreenshotBackend(h.screen, why);
         if (!drawing) {
-            std::string message = "screenshots need SDL's offscreen renderer, which could not start: " + why;
+            std::string message = "screenshots need SDL's software renderer, which could not start: " + why;
             std::fprintf(stderr, "orbitwing-headless: %s\n", message.c_str());
             nlohmann::ordered_json failed;
             failed["scenario"] = o.scenario;

@@ -12,8 +12,8 @@
 
 namespace orbitwing {
 
-// Makes the renderer that screenshots are drawn with (SDL's offscreen driver in orbitwing-headless);
-// null with the reason in error when it cannot. Runs without screenshots never call it.
+// Makes the renderer that screenshots are drawn with (in orbitwing-headless, SDL's software renderer on a
+// hidden window); null with the reason in error when it cannot. Runs without screenshots never call it.
 using ScreenshotBackendFactory = std::function<std::unique_ptr<eng::IRenderBackend>(eng::Vec2i size, std::string& error)>;
 
 // The headless screen: portrait, the desktop window's default size.

@@ -85,7 +85,7 @@ struct PlaceholderArt {
                 for (int x = 0; x < w; ++x) {
                     uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
                     float t = static_cast<float>(y) / static_cast<float>(h);
-                    unsigned hash = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663) ^ (k ? 0x5bd1e995u : 0);
+                    unsigned hash = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u ^ (k ? 0x5bd1e995u : 0);
                     bool star = (hash % 97) == 0;
                     p[0] = star ? 230 : static_cast<uint8_t>(k ? 30 + 40 * t : 10 + 20 * t);
                     p[1] = star ? 235 : static_cast<uint8_t>(k ? 10 + 10 * t : 14 + 30 * t);

@@ -50,7 +50,15 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
     return {be32(16), be32(20)};
 }
 
+// Screenshots need the SDL backend linked into orbitwing-headless.
+#if ORBITWING_HEADLESS_SCREENSHOTS
+#define SKIP_WITHOUT_SDL()
+#else
+#define SKIP_WITHOUT_SDL() GTEST_SKIP() << "built without the SDL backend"
+#endif
+
 TEST(SpriteGalleryScenario, ScreenshotIsAPortraitPictureOfTheSprites) {
+    SKIP_WITHOUT_SDL();
     std::string png = (std::filesystem::temp_directory_path() / "orbitwing-gallery-test.png").string();
     std::filesystem::remove(png);
     RunOutput r = RunHeadless("", "--scenario sprite-gallery --screenshot " + png + "@0.5");
@@ -75,6 +83,7 @@ TEST(SpriteGalleryScenario, ScreenshotIsAPortraitPictureOfTheSprites) {
 }
 
 TEST(SpriteGalleryScenario, TheSameRunDrawsTheSamePicture) {
+    SKIP_WITHOUT_SDL();
     RunOutput a = RunHeadless("", "--scenario sprite-gallery --frames 40 --screenshot /dev/null@0.3");
     RunOutput b = RunHeadless("", "--scenario sprite-gallery --frames 40 --screenshot /dev/null@0.3");
     nlohmann::json ra = Result(a.out), rb = Result(b.out);
@@ -92,12 +101,13 @@ TEST(SpriteGalleryScenario, RunsWithoutVideoUnlessAScreenshotIsAsked) {
 
     RunOutput shot = RunHeadless(noVideo, "--scenario sprite-gallery --frames 10 --screenshot /dev/null@0.1");
     EXPECT_EQ(shot.exitCode, 1);
-    EXPECT_NE(shot.out.find("screenshots need SDL's offscreen renderer, which could not start"), std::string::npos)
+    EXPECT_NE(shot.out.find("screenshots need SDL's software renderer, which could not start"), std::string::npos)
         << shot.out;
     EXPECT_TRUE(Result(shot.out).contains("error")) << shot.out;
 }
 
 TEST(SpriteGalleryScenario, AScreenshotAfterTheRunEndsFailsTheRun) {
+    SKIP_WITHOUT_SDL();
     RunOutput r = RunHeadless("", "--scenario sprite-gallery --frames 5 --screenshot /dev/null@2");
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_NE(r.out.find("the run ended before the screenshot /dev/null at 2.000 s"), std::string::npos) << r.out;

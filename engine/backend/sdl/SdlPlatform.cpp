@@ -78,7 +78,7 @@ PlatformServices MakeSdlPlatform(const SdlOptions& options) {
 }
 
 std::unique_ptr<IRenderBackend> MakeOffscreenRenderBackend(Vec2i size, std::string& error) {
-    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     std::shared_ptr<SdlContext> context = SdlContext::Acquire(error);
     if (!context) return nullptr;
     SdlOptions options;

@@ -13,8 +13,8 @@ namespace eng {
 PlatformServices MakeSdlPlatform(const SdlOptions& options);
 
 // A renderer that draws into a hidden window with the software renderer, for screenshots on machines
-// without a display: SDL's offscreen video driver unless SDL_VIDEODRIVER names another (dummy works too).
-// Null with the reason in error when SDL cannot start.
+// without a display: SDL's dummy video driver unless SDL_VIDEODRIVER names another ("offscreen" draws the
+// same pixels, but loads the system's EGL to do it). Null with the reason in error when SDL cannot start.
 std::unique_ptr<IRenderBackend> MakeOffscreenRenderBackend(Vec2i size, std::string& error);
 
 }  // namespace eng
