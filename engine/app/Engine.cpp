@@ -3,7 +3,9 @@
 #include <cassert>
 
 #include "engine/assets/AssetDb.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -20,6 +22,8 @@ Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
     assets_ = std::make_unique<AssetDb>(services_.files.get());
+    particles_ = std::make_unique<ParticleWorld>();
+    audioClips_ = std::make_unique<AudioClips>(services_.audio.get());
     world_ = std::make_unique<World>();
     scenes_ = std::make_unique<SceneManager>(*world_);
 }
@@ -28,6 +32,8 @@ Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    audioClips_.reset();
+    particles_.reset();
     routines_.reset();
     assets_.reset();
     time_.reset();
@@ -93,7 +99,10 @@ void Engine::Tick() {
     // 9, 10
     routines_->ResumeFrame();
     RunHooks(FramePhase::AfterRoutines);
-    // 11
+    // 11: particles on their own clocks; voices on real time, which the time scale never stops
+    particles_->Step(static_cast<float>(time_->delta()), static_cast<float>(time_->unscaledDelta()));
+    if (services_.audio) services_.audio->Advance(time_->realtime() - audioRealtime_);
+    audioRealtime_ = time_->realtime();
     RunHooks(FramePhase::Animation);
     // 12
     world_->DispatchLateUpdate();

@@ -18,6 +18,8 @@ class Time;
 class RoutineScheduler;
 class SceneManager;
 class AssetDb;
+class ParticleWorld;
+class AudioClips;
 
 // Named points of the frame that engine modules and tests can attach work to.
 enum class FramePhase { AfterRoutines, Animation, BeforeRender, Render, AfterFrame, Count };
@@ -57,6 +59,8 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     SceneManager& scenes() { return *scenes_; }
     AssetDb& assets() { return *assets_; }
+    ParticleWorld& particles() { return *particles_; }
+    AudioClips& audioClips() { return *audioClips_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     const RawInputFrame& rawInput() const { return rawInput_; }
     const SystemInfo& info() const { return services_.info; }
@@ -71,6 +75,8 @@ private:
     std::unique_ptr<Time> time_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<AssetDb> assets_;
+    std::unique_ptr<ParticleWorld> particles_;
+    std::unique_ptr<AudioClips> audioClips_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
     MainThreadQueue mainThread_;
@@ -80,6 +86,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool firstFrame_ = true;
+    double audioRealtime_ = 0;  // real time the audio voices were last advanced to
 };
 
 }  // namespace eng

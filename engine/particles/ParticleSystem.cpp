@@ -54,12 +54,13 @@ Vec2 WorldToLocalVector(const Transform& t, Vec2 v) {
 
 template <class Fn>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn fn) {
-    if (!withChildren) {
+    if (!withChildren || node().childCount() == 0) {
         fn(*this);
         return;
     }
-    // Collected first: a callback must not see a list that changes under it.
-    std::vector<ParticleSystem*> all;
+    // Collected first, into storage reused from call to call: replaying pooled effects allocates nothing.
+    static std::vector<ParticleSystem*> all;
+    all.clear();
     node().GetComponentsInChildren<ParticleSystem>(all);
     if (std::find(all.begin(), all.end(), this) == all.end()) all.insert(all.begin(), this);
     for (ParticleSystem* s : all) fn(*s);
@@ -270,10 +271,14 @@ void ParticleSystem::AppendSprites(std::vector<ParticleSprite>& out) const {
     const float z = t.position().z;
     const bool tint = settings.colorOverLifetime.enabled;
     const bool grow = settings.sizeOverLifetime.enabled;
+    // The node's pose as an origin and two axes, so each particle costs two multiply-adds.
+    const Vec3 origin = local ? t.TransformPoint(Vec3{}) : Vec3{0, 0, z};
+    const Vec3 axisX = local ? t.TransformPoint(Vec3{1, 0, 0}) - origin : Vec3{1, 0, 0};
+    const Vec3 axisY = local ? t.TransformPoint(Vec3{0, 1, 0}) - origin : Vec3{0, 1, 0};
     for (const Particle& p : particles_) {
         const float life = p.age / p.lifetime;
         ParticleSprite s;
-        s.position = local ? t.TransformPoint(Vec3(p.position)) : Vec3(p.position, z);
+        s.position = origin + axisX * p.position.x + axisY * p.position.y;
         const float k = grow ? settings.sizeOverLifetime.size.Evaluate(life) : 1;
         s.size = {p.size.x * scale.x * k, p.size.y * scale.y * k};
         s.rotation = p.rotation + turn;
