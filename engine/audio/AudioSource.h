@@ -26,13 +26,18 @@ public:
     // Plays the clip from its start, cutting off what this source was playing; nothing when there is
     // no clip or the node is inactive.
     void Play();
+    // Stops the voice now.
     void Stop();
+    // True while the last Play's voice sounds (a one-shot stops at the end of its clip).
     bool isPlaying() const;
     // The voice of the last Play in the audio backend (None before any), for checks on the backend.
     VoiceId voice() const { return voice_; }
 
+    // Saved fields: the clip by name, volume, loop, playOnAwake.
     void Reflect(Reflector& r) override;
+    // Plays when playOnAwake.
     void OnEnable() override;
+    // The voice stops with its object.
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -16,6 +16,7 @@ class SimAudioBackend final : public IAudioBackend {
 public:
     static constexpr int kVoices = 64;
 
+    // IAudioBackend: clips are lengths only; voices count down in Advance.
     bool WantsSamples() const override { return false; }
     ClipId Load(const synth::PcmBuffer& pcm, double lengthSeconds) override;
     ClipId LoadEncoded(std::span<const uint8_t> fileBytes, double lengthSeconds) override;

@@ -29,6 +29,7 @@ enum class ParticleShapeKind { Circle, Edge, Cone, Box };
 enum class ParticleBlend { Alpha, Additive };
 
 struct ParticleSettings {
+    // Timing, and the start values each new particle draws between their bounds.
     struct Main {
         float duration = 5;               // seconds of one cycle
         bool looping = true;              // start another cycle at the end of one
@@ -45,14 +46,16 @@ struct ParticleSettings {
         bool realTime = false;            // runs on real time, so it plays while the game is frozen
         int maxParticles = 1000;          // live particles at most; emission waits for room
         bool playOnAwake = true;          // plays whenever its object becomes active
-        void Reflect(Reflector& r);
+        void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
+    // When particles are born: a steady rate and timed bursts.
     struct Emission {
-        bool enabled = true;
+        bool enabled = true;              // off: nothing is born, playback carries on
         float rateOverTime = 10;          // particles per second, spread evenly
         std::vector<ParticleBurst> bursts;
-        void Reflect(Reflector& r);
+        void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
+    // Where new particles start and which way they move.
     struct Shape {
         bool enabled = true;              // off: every particle starts at the centre moving forward
         ParticleShapeKind kind = ParticleShapeKind::Cone;
@@ -61,45 +64,51 @@ struct ParticleSettings {
         float angle = 25;                 // cone: half the spread, degrees
         float arc = 360;                  // circle: the arc used, degrees counter-clockwise from local +x
         Vec2 boxSize{1, 1};               // box: width and height
-        void Reflect(Reflector& r);
+        void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
+    // Colour change over each particle's life.
     struct ColorOverLifetime {
-        bool enabled = false;
+        bool enabled = false;             // off: the start colour throughout
         ParticleGradient color;           // multiplies the start colour
-        void Reflect(Reflector& r);
+        void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
+    // Size change over each particle's life.
     struct SizeOverLifetime {
-        bool enabled = false;
+        bool enabled = false;             // off: the start size throughout
         ParticleCurve size;               // multiplies the start size
-        void Reflect(Reflector& r);
+        void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
+    // A steady drift added to each particle's motion.
     struct VelocityOverLifetime {
-        bool enabled = false;
+        bool enabled = false;             // off: no drift
         Vec2 linear;                      // units per second added to each particle's motion
         ParticleSpace space = ParticleSpace::Local;  // axes of `linear`
-        void Reflect(Reflector& r);
+        void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
+    // Spin over each particle's life.
     struct RotationOverLifetime {
-        bool enabled = false;
+        bool enabled = false;             // off: particles keep their start rotation
         FloatRange angularVelocity;       // degrees per second, drawn per particle
-        void Reflect(Reflector& r);
+        void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
+    // How the particles are drawn.
     struct Renderer {
         std::string sprite;               // sprite name in the sprite catalogue
         ParticleBlend blend = ParticleBlend::Alpha;
         int sortingOrder = 0;             // higher draws later, over lower
-        void Reflect(Reflector& r);
+        void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
 
-    Main main;
-    Emission emission;
-    Shape shape;
-    ColorOverLifetime colorOverLifetime;
-    SizeOverLifetime sizeOverLifetime;
-    VelocityOverLifetime velocityOverLifetime;
-    RotationOverLifetime rotationOverLifetime;
-    Renderer renderer;
+    Main main;                                  // timing and start values
+    Emission emission;                          // births
+    Shape shape;                                // start positions and directions
+    ColorOverLifetime colorOverLifetime;        // fading and tinting
+    SizeOverLifetime sizeOverLifetime;          // growing and shrinking
+    VelocityOverLifetime velocityOverLifetime;  // drift
+    RotationOverLifetime rotationOverLifetime;  // spin
+    Renderer renderer;                          // sprite, blend and order
 
+    // Every module, in the order above; each module reads and writes its own fields.
     void Reflect(Reflector& r);
 };
 

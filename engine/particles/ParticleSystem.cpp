@@ -19,6 +19,8 @@ namespace {
 constexpr double kMinCycleSeconds = 0.01;
 // More live particles than this in one system is a content mistake; the storage stops there.
 constexpr int kParticleLimit = 100000;
+// What a burst slot without a burst reads as.
+constexpr ParticleBurst kNoBurst{0, 0, 1, 0.01f};
 
 // How many firings of a burst fall in [from, to) of a cycle `duration` long.
 long Firings(const ParticleBurst& b, double from, double to, double duration) {
@@ -106,14 +108,14 @@ void ParticleSystem::SetStartColorRgbKeepAlpha(Color color) {
 
 ParticleBurst ParticleSystem::burst(int index) const {
     const auto& bursts = settings.emission.bursts;
-    if (index < 0 || index >= static_cast<int>(bursts.size())) return ParticleBurst{0, 0, 1, 0.01f};
+    if (index < 0 || index >= static_cast<int>(bursts.size())) return kNoBurst;
     return bursts[static_cast<size_t>(index)];
 }
 
 void ParticleSystem::SetBurst(int index, const ParticleBurst& burst) {
     if (index < 0) return;
     auto& bursts = settings.emission.bursts;
-    if (index >= static_cast<int>(bursts.size())) bursts.resize(static_cast<size_t>(index) + 1, ParticleBurst{0, 0, 1, 0.01f});
+    if (index >= static_cast<int>(bursts.size())) bursts.resize(static_cast<size_t>(index) + 1, kNoBurst);
     bursts[static_cast<size_t>(index)] = burst;
 }
 

@@ -34,12 +34,15 @@ public:
 
     // Starts playing from the beginning of a cycle unless already playing; live particles stay.
     void Play(bool withChildren = true);
+    // Ends emission (and playing); with EmittingAndClear the live particles go too.
     void Stop(bool withChildren = true, StopMode mode = StopMode::Emitting);
     // Removes every live particle; playback carries on.
     void Clear(bool withChildren = true);
+    // From Play until Stop, or until a finished non-looping cycle has no particles left.
     bool isPlaying() const { return playing_; }
     // Playing and still inside an emitting cycle (the start delay included).
     bool isEmitting() const { return emitting_; }
+    // Live particles now.
     int particleCount() const { return static_cast<int>(particles_.size()); }
     // Seconds into the current cycle.
     double time() const { return time_; }
@@ -48,13 +51,16 @@ public:
     void SetStartColor(Color color);
     // Both start colours take the red, green and blue of `color`; each keeps its own alpha.
     void SetStartColorRgbKeepAlpha(Color color);
+    // Height of new particles relative to their size (booster flames stretch it).
     float startSizeYMultiplier() const { return settings.main.startSizeYMultiplier; }
     void SetStartSizeYMultiplier(float value) { settings.main.startSizeYMultiplier = value; }
+    // Bursts in the emission settings.
     int burstCount() const { return static_cast<int>(settings.emission.bursts.size()); }
     // The burst at index, or an empty burst (count 0) when there is none.
     ParticleBurst burst(int index) const;
     // Sets the burst at index, adding empty bursts before it when the list is shorter.
     void SetBurst(int index, const ParticleBurst& burst);
+    // Radius of the emission shape (half the length of an edge).
     float shapeRadius() const { return settings.shape.radius; }
     void SetShapeRadius(float radius) { settings.shape.radius = radius; }
 
@@ -68,9 +74,13 @@ public:
     // and size applied.
     void AppendSprites(std::vector<ParticleSprite>& out) const;
 
+    // Saved fields: the settings.
     void Reflect(Reflector& r) override;
+    // Takes the next seed of the engine's effect streams.
     void OnCreate() override;
+    // Joins the simulated effects; plays when settings.main.playOnAwake.
     void OnEnable() override;
+    // Leaves the simulated effects, stopped and cleared.
     void OnDisable() override;
 
 private:

@@ -26,6 +26,7 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
+    // IAudioBackend through the mixer: clips become chunks, voices channels.
     bool WantsSamples() const override { return true; }
     ClipId Load(const synth::PcmBuffer& pcm, double lengthSeconds) override;
     ClipId LoadEncoded(std::span<const uint8_t> fileBytes, double lengthSeconds) override;

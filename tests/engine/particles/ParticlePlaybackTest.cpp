@@ -164,6 +164,26 @@ TEST(ParticlePlayback, MaxParticlesCapsTheLiveCount) {
     EXPECT_EQ(ps.particleCount(), 120);
 }
 
+// Starts an effect in its update and looks at it in its late update, the same frame.
+class Trigger : public eng::Behaviour {
+public:
+    ParticleSystem* effect = nullptr;
+    int seenInLateUpdate = -1;
+    void OnUpdate() override {
+        if (!effect->isPlaying()) effect->Play();
+    }
+    void OnLateUpdate() override { seenInLateUpdate = effect->particleCount(); }
+};
+
+TEST(ParticlePlayback, EffectStartedInAnUpdateShowsItsBurstThatFrame) {
+    eng::test::Host host;
+    ParticleSystem& ps = MakeEffect("hit", BurstSettings(9, 10.0f));
+    auto& trigger = eng::Node::Create("bullet").AddComponent<Trigger>();
+    trigger.effect = &ps;
+    host.Frame();
+    EXPECT_EQ(trigger.seenInLateUpdate, 9) << "particles advance between updates and late updates";
+}
+
 TEST(ParticlePlayback, DestroyedEffectLeavesTheParticleWorld) {
     eng::test::Host host;
     ParticleSystem& ps = MakeEffect("gone", StreamSettings(60, 1));
