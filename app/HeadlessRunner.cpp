@@ -10,6 +10,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "game/core/GameConstant.h"
 
 namespace orbitwing {
 
@@ -141,6 +142,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     nlohmann::ordered_json result;
     {
         eng::Engine engine(eng::MakeHeadlessPlatform(h));
+        GameConstant::rnd.Seed(o.seed);
         ScenarioContext ctx{engine, o};
         scenario->Setup(ctx);
         long ran = 0;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/app/StaticResets.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/base/Log.h"
@@ -19,6 +20,7 @@ Engine* gEngine = nullptr;
 Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     assert(!gEngine && "one engine at a time");
     gEngine = this;
+    StaticResets::RunAll();
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
     assets_ = std::make_unique<AssetDb>(services_.files.get());
