@@ -19,13 +19,19 @@ const Color kSteel = Hex(0x8A94A8);
 eng::SpriteArt Boss6() {  // teal crab: a round carapace, two claws, stalk eyes
     const Color base = Hex(0x1E8C8C), light = Hex(0x7AF0E0), glow = Hex(0x3AFFE0);
     ArtCanvas c(3.0f, 2.4f);
-    for (int i = 0; i < 3; ++i) {  // legs, behind the shell
-        float y = 0.45f - i * 0.25f;
+    // Legs behind the shell: three jointed legs a side, fanned out.
+    const Vec2 legs[3][3] = {{{0.5f, 0.5f}, {0.95f, 0.8f}, {1.22f, 0.56f}},
+                             {{0.6f, 0.3f}, {1.1f, 0.46f}, {1.34f, 0.18f}},
+                             {{0.62f, 0.08f}, {1.08f, 0.1f}, {1.26f, -0.18f}}};
+    for (const auto& leg : legs) {
         for (float s : {1.0f, -1.0f}) {
-            c.P().Stroke(Path().Polyline({{0.55f * s, y}, {1.05f * s, y + 0.22f}, {1.25f * s, y - 0.05f}}),
-                         eng::StrokeStyle{0.1f, eng::LineCap::Round}, Hex(0x0A1A1E));
-            c.P().Stroke(Path().Polyline({{0.55f * s, y}, {1.05f * s, y + 0.22f}, {1.25f * s, y - 0.05f}}),
-                         eng::StrokeStyle{0.06f, eng::LineCap::Round}, Darken(base, 0.3f));
+            std::vector<Vec2> pts = {{leg[0].x * s, leg[0].y}, {leg[1].x * s, leg[1].y}, {leg[2].x * s, leg[2].y}};
+            c.P().Stroke(Path().Polyline(pts), eng::StrokeStyle{0.12f, eng::LineCap::Round}, Hex(0x0A1A1E));
+            c.P().Stroke(Path().Polyline(pts), eng::StrokeStyle{0.07f, eng::LineCap::Round}, Darken(base, 0.2f));
+            c.P().Stroke(Path().Polyline({pts[0], pts[1]}), eng::StrokeStyle{0.02f, eng::LineCap::Round},
+                         WithAlpha(light, 0.5f));
+            c.P().FillCircle(pts[1], 0.045f, Hex(0x0A1A1E));
+            c.P().FillCircle(pts[1], 0.028f, light);
         }
     }
     for (float s : {1.0f, -1.0f}) {  // claws

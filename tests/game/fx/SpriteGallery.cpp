@@ -32,6 +32,7 @@ uint16_t Glyph(char ch) {
         case '6': return 0b011100111101111; case '7': return 0b111001010010010;
         case '8': return 0b111101111101111; case '9': return 0b111101111001110;
         case '_': return 0b000000000000111; case '-': return 0b000000111000000;
+        case ' ': return 0;
         default: return 0;
     }
 }
@@ -70,6 +71,14 @@ eng::Image Shrink(const eng::Image& src, int f) {
     return out;
 }
 
+// Nearest-neighbour enlargement by an integer factor.
+eng::Image Enlarge(const eng::Image& src, int f) {
+    eng::Image out(src.Width() * f, src.Height() * f);
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x) out.Set(x, y, src.At(x / f, y / f));
+    return out;
+}
+
 }  // namespace
 
 eng::Image SpriteGallery::Build(eng::SpriteCatalogue& catalogue, const std::vector<std::string>& names, int cell,
@@ -87,14 +96,20 @@ eng::Image SpriteGallery::Build(eng::SpriteCatalogue& catalogue, const std::vect
     for (size_t i = 0; i < names.size(); ++i) {
         int cx = static_cast<int>(i) % columns * cw, cy = static_cast<int>(i) / columns * ch;
         const eng::SpriteArt* art = catalogue.Get(names[i]);
-        Text(sheet, cx + pad + 1, cy + cell + 2 * pad + 2, names[i], {150, 170, 215, 255}, 2);
-        if (!art || art->image.Empty()) continue;
-        int f = std::max(1, static_cast<int>(std::ceil(std::max(art->image.Width(), art->image.Height()) /
-                                                       static_cast<float>(cell))));
-        eng::Image small = Shrink(art->image, f);
+        if (!art || art->image.Empty()) {
+            Text(sheet, cx + pad + 1, cy + cell + 2 * pad + 2, names[i], {255, 90, 90, 255}, 2);
+            continue;
+        }
+        int largest = std::max(art->image.Width(), art->image.Height());
+        // Large art shrinks to fit; small parts are enlarged (pixels doubled or tripled) so they can be judged.
+        int f = std::max(1, static_cast<int>(std::ceil(largest / static_cast<float>(cell))));
+        int zoom = f == 1 ? std::clamp(cell / std::max(largest, 1), 1, 3) : 1;
+        eng::Image small = zoom > 1 ? Enlarge(art->image, zoom) : Shrink(art->image, f);
+        std::string label = zoom > 1 ? names[i] + " x" + std::to_string(zoom) : names[i];
+        Text(sheet, cx + pad + 1, cy + cell + 2 * pad + 2, label, {150, 170, 215, 255}, 2);
         int ox = cx + pad + (cell - small.Width()) / 2, oy = cy + pad + (cell - small.Height()) / 2;
         sheet.Composite(small, ox, oy);
-        float s = 1.0f / static_cast<float>(f);
+        float s = static_cast<float>(zoom) / static_cast<float>(f);
         eng::Vec2 pivot{ox + art->pivot.x * s, oy + art->pivot.y * s};
         for (const auto& loop : art->outline) {
             std::vector<eng::Vec2> pts;
