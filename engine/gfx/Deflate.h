@@ -10,6 +10,7 @@ namespace eng {
 
 class Deflate {
 public:
+    // How the data is coded.
     enum class Mode {
         Stored,      // uncompressed blocks: trivially decodable, for tests and debugging
         FixedHuffman // LZ77 + fixed codes: the normal choice

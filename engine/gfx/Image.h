@@ -1,5 +1,6 @@
 #pragma once
-// An RGBA8 picture with straight (not premultiplied) alpha: four bytes per pixel, rows from the top.
+// An RGBA8 picture with straight (not premultiplied) alpha: four bytes per pixel in R, G, B, A order
+// (SDL_PIXELFORMAT_RGBA32), rows from the top.
 // Straight alpha is what an SDL texture with ordinary blending expects, so the backend uploads the bytes
 // unchanged. Pixel (0, 0) is the top-left corner and y grows downwards; pixel centres sit at +0.5.
 #include <cstdint>
@@ -31,20 +32,21 @@ struct PixelBounds {
 
 class Image {
 public:
-    Image() = default;
+    Image() = default;  // 0 x 0
     Image(int width, int height);  // fully transparent; negative sizes become 0
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    bool Empty() const { return width_ == 0 || height_ == 0; }
+    int Width() const { return width_; }    // pixels
+    int Height() const { return height_; }  // pixels
+    bool Empty() const { return width_ == 0 || height_ == 0; }  // no pixels at all
     // Row-major RGBA bytes, 4 * Width() * Height() of them.
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
     std::vector<uint8_t>& Pixels() { return pixels_; }
 
+    // Whether a pixel lies inside the picture.
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     Rgba8 At(int x, int y) const;          // outside the image reads as transparent
     void Set(int x, int y, Rgba8 pixel);   // outside the image is ignored
-    void Clear(Color color = Color::Clear());
+    void Clear(Color color = Color::Clear());  // every pixel set to the colour, no blending
 
     // Combines a straight-alpha colour into one pixel; coverage scales the colour's alpha (0..1).
     void BlendPixel(int x, int y, Color color, float coverage, ImageBlend blend);

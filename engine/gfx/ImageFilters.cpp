@@ -103,14 +103,4 @@ void ImageFilters::AddGlowBehind(Image& image, int radius, Color tint, float str
     image = std::move(glow);
 }
 
-void ImageFilters::Tint(Image& image, Color tint) {
-    auto& px = image.Pixels();
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = PixelBlend::ToByte(px[i] / 255.0f * tint.r);
-        px[i + 1] = PixelBlend::ToByte(px[i + 1] / 255.0f * tint.g);
-        px[i + 2] = PixelBlend::ToByte(px[i + 2] / 255.0f * tint.b);
-        px[i + 3] = PixelBlend::ToByte(px[i + 3] / 255.0f * tint.a);
-    }
-}
-
 }  // namespace eng

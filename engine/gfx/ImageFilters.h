@@ -1,5 +1,5 @@
 #pragma once
-// Whole-image effects of the art recipes: blur, glow, tint.
+// Whole-image effects of the art recipes: blur and glow.
 // Blurs run on premultiplied colour so transparent neighbours never bleed black into an edge.
 #include "engine/base/Math.h"
 #include "engine/gfx/Image.h"
@@ -20,8 +20,6 @@ public:
     static Image Glow(const Image& source, int radius, Color tint, float strength = 1.0f);
     // Puts a glow of the image's own shape underneath it (the usual neon look of bullets and cores).
     static void AddGlowBehind(Image& image, int radius, Color tint, float strength = 1.0f);
-    // Multiplies every pixel's colour by the tint's colour and its alpha by the tint's alpha.
-    static void Tint(Image& image, Color tint);
 };
 
 }  // namespace eng

@@ -19,12 +19,12 @@ struct GradientStop {
 
 class Paint {
 public:
-    enum class Kind { Solid, Linear, Radial, Shader };
-    using ShaderFn = std::function<Color(Vec2 userPoint)>;
+    enum class Kind { Solid, Linear, Radial, Shader };  // what the paint is
+    using ShaderFn = std::function<Color(Vec2 userPoint)>;  // straight-alpha colour at a point
 
-    Paint() = default;
+    Paint() = default;  // opaque white
     Paint(Color c) : color_(c) {}  // converts implicitly: a flat colour is the common paint
-    static Paint Solid(Color c);
+    static Paint Solid(Color c);  // one colour everywhere
     // Offsets run from `from` (0) to `to` (1); beyond the ends the end colours continue.
     static Paint Linear(Vec2 from, Vec2 to, std::vector<GradientStop> stops);
     // Offset 0 at the centre, 1 at the radius.
@@ -35,12 +35,12 @@ public:
     static Paint Linear(Vec2 from, Vec2 to, Color a, Color b) { return Linear(from, to, {{0, a}, {1, b}}); }
     static Paint Radial(Vec2 centre, float radius, Color a, Color b) { return Radial(centre, radius, {{0, a}, {1, b}}); }
 
-    Kind GetKind() const { return kind_; }
-    const Color& SolidColor() const { return color_; }
+    Kind GetKind() const { return kind_; }               // what the painter has to evaluate
+    const Color& SolidColor() const { return color_; }   // the flat colour
     Vec2 PointA() const { return a_; }   // linear start or radial centre
     Vec2 PointB() const { return b_; }   // linear end
-    float Radius() const { return radius_; }
-    const ShaderFn& Function() const { return shader_; }
+    float Radius() const { return radius_; }              // radial extent
+    const ShaderFn& Function() const { return shader_; }  // the shader, if any
 
     // Gradient colour at an offset, straight alpha (stops interpolated premultiplied).
     Color GradientAt(float t) const;

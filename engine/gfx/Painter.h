@@ -32,34 +32,36 @@ struct StrokeStyle {
 
 class Painter {
 public:
-    explicit Painter(Image& target);
+    explicit Painter(Image& target);  // draws into the image, which must outlive the painter
 
-    Image& Target() { return *target_; }
+    Image& Target() { return *target_; }  // the image drawn into
 
     void Save();     // pushes transform, opacity, blend and clip mask
     void Restore();  // pops them; an unmatched call is ignored
 
-    void Translate(Vec2 t);
+    void Translate(Vec2 t);      // moves the origin of the current space
     void Rotate(float degrees);  // +x towards +y of the current space
-    void Scale(float sx, float sy);
-    void Scale(float s) { Scale(s, s); }
+    void Scale(float sx, float sy);       // a negative factor mirrors
+    void Scale(float s) { Scale(s, s); }  // uniform scale
     void Concat(const Affine& m);           // applies m before the current transform
-    void SetTransform(const Affine& m);
-    const Affine& Transform() const { return state_.transform; }
+    void SetTransform(const Affine& m);                            // user space to pixels, replaced
+    const Affine& Transform() const { return state_.transform; }  // user space to pixels
     // Replaces the transform by the unit frame of a sprite: origin at the pivot (pixels), y up.
     void UseUnits(Vec2 pivotPixels, float pixelsPerUnit = 128.0f);
 
     void SetOpacity(float opacity);  // multiplies every colour's alpha, 0..1
-    float Opacity() const { return state_.opacity; }
-    void SetBlend(ImageBlend blend);
-    ImageBlend Blend() const { return state_.blend; }
+    float Opacity() const { return state_.opacity; }    // current opacity
+    void SetBlend(ImageBlend blend);                    // how later fills combine with the image
+    ImageBlend Blend() const { return state_.blend; }   // current blend
     // Limits drawing to a mask's alpha (an image the size of the target); nullptr draws everywhere.
     // The mask must outlive its use; it is saved and restored with the transform.
     void SetClipMask(const Image* mask) { state_.clip = mask; }
 
+    // Fills every contour (open ones are closed implicitly).
     void Fill(const Path& path, const Paint& paint, FillRule rule = FillRule::NonZero);
+    // Strokes the contours: closed ones all round, open ones with their caps.
     void Stroke(const Path& path, const StrokeStyle& style, const Paint& paint);
-    void Stroke(const Path& path, float width, const Paint& paint) { Stroke(path, StrokeStyle{width}, paint); }
+    void Stroke(const Path& path, float width, const Paint& paint) { Stroke(path, StrokeStyle{width}, paint); }  // round caps
 
     // Shorthands in user space.
     void FillCircle(Vec2 centre, float radius, const Paint& paint);

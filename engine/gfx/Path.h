@@ -12,8 +12,8 @@ namespace eng {
 
 // One flattened contour in device pixels.
 struct FlatContour {
-    std::vector<Vec2> points;
-    bool closed = false;
+    std::vector<Vec2> points;  // each vertex once, also for closed contours
+    bool closed = false;       // closed by the path, not merely by filling
 };
 
 class Path {
@@ -31,10 +31,10 @@ public:
     Path& Polygon(const std::vector<Vec2>& points);       // closed contour through the points
     Path& Polygon(std::initializer_list<Vec2> points);    // same, for literal lists
     Path& Polyline(const std::vector<Vec2>& points);      // open contour (for strokes)
-    Path& Rect(Vec2 min, Vec2 max);
+    Path& Rect(Vec2 min, Vec2 max);                       // axis-aligned box between two corners
     Path& RoundedRect(Vec2 min, Vec2 max, float radius);  // radius clamped to half the shorter side
-    Path& Circle(Vec2 centre, float radius);
-    Path& Ellipse(Vec2 centre, Vec2 radii, float rotationDegrees = 0);
+    Path& Circle(Vec2 centre, float radius);              // four cubic arcs
+    Path& Ellipse(Vec2 centre, Vec2 radii, float rotationDegrees = 0);  // radii along its own axes
     Path& Ring(Vec2 centre, float outerRadius, float innerRadius);   // annulus under the non-zero rule
     Path& Capsule(Vec2 a, Vec2 b, float radius);          // stadium around the segment a-b
     Path& Sector(Vec2 centre, float radius, float startDegrees, float endDegrees);  // pie slice
@@ -42,7 +42,7 @@ public:
     // pass one side from top to bottom; points on the axis are not doubled.
     Path& MirroredX(const std::vector<Vec2>& oneSide);
 
-    bool Empty() const { return commands_.empty(); }
+    bool Empty() const { return commands_.empty(); }  // nothing added yet
     // Box around every point and control point (curves lie inside it); zero box for an empty path.
     void Bounds(Vec2& min, Vec2& max) const;
     // Device-space polylines through the transform, curves split until within tolerance pixels.

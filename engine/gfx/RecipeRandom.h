@@ -8,7 +8,7 @@ namespace eng {
 
 class RecipeRandom {
 public:
-    explicit RecipeRandom(uint64_t seed) : state_(seed) {}
+    explicit RecipeRandom(uint64_t seed) : state_(seed) {}  // a recipe's fixed seed
 
     // The next 64 raw bits.
     uint64_t Next() {

@@ -13,8 +13,9 @@ struct SliceBorder {
     constexpr bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
 };
 
+// The picture plus where it sits and how it stretches and collides.
 struct SpriteArt {
-    Image image;
+    Image image;                     // straight-alpha RGBA
     Vec2 pivot;                      // pixels from the top-left corner, y down (the sprite's origin)
     float pixelsPerUnit = 128.0f;    // battle art 128; UI art is drawn at reference pixels, also 128
     SliceBorder border;              // none unless the sprite is meant to stretch

@@ -9,7 +9,7 @@ namespace eng {
 
 class ValueNoise {
 public:
-    explicit ValueNoise(uint64_t seed) : seed_(seed) {}
+    explicit ValueNoise(uint64_t seed) : seed_(seed) {}  // one seed, one field
 
     // Smooth noise in [0, 1]; periods in lattice cells, 0 for none.
     float Sample(float x, float y, int periodX = 0, int periodY = 0) const;
@@ -18,7 +18,7 @@ public:
 
 private:
     static float Lattice(int ix, int iy, uint32_t octaveSeed);  // hash of a lattice point in [0, 1]
-    uint32_t OctaveSeed(int octave) const;
+    uint32_t OctaveSeed(int octave) const;  // each octave hashes with its own seed
     uint64_t seed_;
 };
 

@@ -88,13 +88,14 @@ eng::SpriteArt EnemyArt::Asteroid(int id) {
         float a = phase + 360.0f * (static_cast<float>(i) + rnd.Range(-0.25f, 0.25f)) / static_cast<float>(n);
         corners.push_back(Polar(radius * rnd.Range(0.75f, 1.0f), a));
     }
-    // Round the corners a little: curves through edge midpoints, corners as controls.
+    // Straight faces with rounded corners: each corner becomes a short curve between points a fifth of
+    // the way along its two edges, which reads as rock rather than a blob.
     Path rock;
+    auto along = [&](int i, float t) { return Vec2::Lerp(corners[i % n], corners[(i + 1) % n], t); };
+    rock.MoveTo(along(0, 0.2f));
     for (int i = 0; i < n; ++i) {
-        Vec2 a = corners[i], b = corners[(i + 1) % n];
-        Vec2 mid = (a + b) * 0.5f;
-        if (i == 0) rock.MoveTo((corners[n - 1] + a) * 0.5f);
-        rock.QuadTo(a, mid);
+        rock.LineTo(along(i, 0.8f));
+        rock.QuadTo(corners[(i + 1) % n], along(i + 1, 0.2f));
     }
     rock.Close();
 
@@ -105,9 +106,9 @@ eng::SpriteArt EnemyArt::Asteroid(int id) {
         float d = u.Length() / radius;
         float z = std::sqrt(std::max(0.0f, 1.0f - std::min(d * d, 1.0f) * 0.85f));
         Vec2 nrm = u / radius;
-        float lit = eng::Clamp01(0.42f + 0.62f * Vec2::Dot(nrm, light)) * (0.55f + 0.45f * z);
+        float lit = eng::Clamp01(0.45f + 0.8f * Vec2::Dot(nrm, light)) * (0.45f + 0.55f * z);
         float grain = noise.Fbm(u.x * 9.0f + 3.0f, u.y * 9.0f - 1.0f, 4, 0.55f);
-        float t = eng::Clamp01(lit * (0.62f + 0.7f * grain));
+        float t = eng::Clamp01(lit * (0.6f + 0.75f * grain));
         Color col = Mix(pal.dark, pal.light, t);
         return col;
     }));
@@ -129,6 +130,11 @@ eng::SpriteArt EnemyArt::Asteroid(int id) {
                           Paint::Radial(at + Vec2{-r * 0.3f, r * 0.3f}, r * 1.2f, WithAlpha(pal.crater, 0.95f),
                                         WithAlpha(Mix(pal.crater, pal.dark, 0.5f), 0.8f)));
     }
+    // Core shadow away from the light, then a lit rim on the side facing it.
+    c.P().Fill(rock, Paint::Radial(light * radius * 0.45f, radius * 1.55f,
+                                   {{0.35f, WithAlpha(pal.crater, 0.0f)}, {1, WithAlpha(pal.crater, 0.75f)}}));
+    c.P().Stroke(rock, 0.07f, Paint::Linear(light * radius, light * -radius * 0.2f,
+                                            WithAlpha(Lighten(pal.light, 0.45f), 0.8f), WithAlpha(pal.light, 0.0f)));
     c.P().Restore();
     c.P().Stroke(rock, 0.022f, Darken(pal.dark, 0.6f));
     eng::OutlineOptions opts;
