@@ -1,20 +1,131 @@
 #include "engine/app/Engine.h"
 
+#include <cassert>
+
+#include "engine/app/StaticResets.h"
+#include "engine/assets/AssetDb.h"
+#include "engine/base/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
 namespace eng {
 namespace {
-Engine* gCurrent = nullptr;
+Engine* gEngine = nullptr;
 }
-Engine::Engine(PlatformServices services) : services_(std::move(services)) { gCurrent = this; }
+
+Engine::Engine(PlatformServices services) : services_(std::move(services)) {
+    assert(!gEngine && "one engine at a time");
+    gEngine = this;
+    StaticResets::RunAll();
+    time_ = std::make_unique<Time>();
+    routines_ = std::make_unique<RoutineScheduler>(*time_);
+    assets_ = std::make_unique<AssetDb>(services_.files.get());
+    world_ = std::make_unique<World>();
+    scenes_ = std::make_unique<SceneManager>(*world_);
+}
+
 Engine::~Engine() {
     Shutdown();
-    if (gCurrent == this) gCurrent = nullptr;
+    scenes_.reset();
+    world_.reset();
+    routines_.reset();
+    assets_.reset();
+    time_.reset();
+    if (gEngine == this) gEngine = nullptr;
 }
-Engine& Engine::Current() { return *gCurrent; }
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
-void Engine::Tick() {}
+
+Engine& Engine::Current() {
+    assert(gEngine && "no engine is running");
+    return *gEngine;
+}
+bool Engine::HasCurrent() { return gEngine != nullptr; }
+
+void Engine::AddFrameHook(FramePhase phase, std::function<void()> fn) {
+    hooks_[static_cast<int>(phase)].push_back(std::move(fn));
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto& list = hooks_[static_cast<int>(phase)];
+    for (size_t i = 0; i < list.size(); ++i) list[i]();
+}
+
+void Engine::HandleAppEvents() {
+    if (!services_.appEvents) return;
+    appEvents_.clear();
+    services_.appEvents->Poll(appEvents_);
+    for (AppEventKind e : appEvents_) {
+        switch (e) {
+            case AppEventKind::Quit: quitRequested_ = true; break;
+            case AppEventKind::Pause: world_->BroadcastAppPause(true); break;
+            case AppEventKind::Resume: world_->BroadcastAppPause(false); break;
+            case AppEventKind::FocusGained: world_->BroadcastAppFocus(true); break;
+            case AppEventKind::FocusLost: world_->BroadcastAppFocus(false); break;
+        }
+    }
+}
+
+void Engine::Tick() {
+    if (shutDown_) return;
+    // 1
+    HandleAppEvents();
+    // 2
+    time_->BeginFrame(services_.frameClock ? services_.frameClock->NextFrameSeconds() : 1.0 / 60.0);
+    // 3
+    mainThread_.RunPending();
+    // 4
+    scenes_->Process();
+    // 5
+    world_->RunPendingStarts();
+    // 6
+    while (time_->NextPhysicsStep()) {
+        time_->SetInPhysicsStep(true);
+        world_->RunPendingStarts();
+        world_->DispatchFixedUpdate();
+        routines_->ResumePhysicsStep();
+        time_->SetInPhysicsStep(false);
+    }
+    // 7
+    rawInput_ = RawInputFrame{};
+    if (services_.input) services_.input->Poll(rawInput_);
+    // 8
+    world_->RunPendingStarts();
+    world_->DispatchUpdate();
+    // 9, 10
+    routines_->ResumeFrame();
+    RunHooks(FramePhase::AfterRoutines);
+    // 11
+    RunHooks(FramePhase::Animation);
+    // 12
+    world_->DispatchLateUpdate();
+    // 13
+    RunHooks(FramePhase::BeforeRender);
+    if (services_.render && !services_.render->IsNull()) {
+        services_.render->Begin(clearColor);
+        RunHooks(FramePhase::Render);
+        services_.render->Present();
+    }
+    // 14
+    routines_->ResumeEndOfFrame();
+    // 15
+    world_->FlushDestroyed();
+    RunHooks(FramePhase::AfterFrame);
+    time_->EndFrame();
+    if (services_.frameClock) services_.frameClock->WaitForNextFrame(time_->targetFps());
+}
+
 int Engine::Run(long maxFrames) {
     for (long f = 0; !quitRequested_ && (maxFrames < 0 || f < maxFrames); ++f) Tick();
     return 0;
 }
-void Engine::Shutdown() { shutDown_ = true; }
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (!world_) return;
+    world_->BroadcastAppQuit();
+    world_->DestroyEverything();
+}
+
 }  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// Owns every started routine and resumes each at the point of the frame its wait names.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace eng {
+
+class Behaviour;
+class Time;
+
+enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, PhysicsStep, Until, While };
+
+// One started routine: its outermost frame, the frame that waits, and what it waits for.
+struct RoutineState {
+    uint64_t id = 0;
+    Behaviour* owner = nullptr;
+    ObjectId ownerId;
+    Routine::Handle top;
+    coro::coroutine_handle<> leaf;
+    WaitKind kind = WaitKind::None;
+    double start = 0;          // clock reading when the wait began
+    double seconds = 0;
+    int64_t frame = 0;         // the frame (or pass) the wait began in
+    std::function<bool()> pred;
+    bool running = false;
+    bool finished = false;
+    bool cancelled = false;
+};
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Time& time);
+    ~RoutineScheduler();
+    static RoutineScheduler& Current();
+    static bool HasCurrent();
+
+    RoutineHandle Start(Behaviour& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void CancelOwnedBy(Behaviour& owner);
+
+    // Frame points where waits are checked.
+    void ResumePhysicsStep();
+    void ResumeFrame();       // after the updates: time, frame and condition waits
+    void ResumeEndOfFrame();
+
+    // Called by the awaiters.
+    void BeginWait(RoutineState& s, WaitKind kind, double seconds, std::function<bool()> pred);
+    size_t liveCount() const;
+
+private:
+    void Resume(RoutineState& s);
+    void Finish(RoutineState& s);
+    void Compact();
+    bool Ready(const RoutineState& s) const;
+
+    const Time& time_;
+    std::vector<std::unique_ptr<RoutineState>> states_;
+    uint64_t nextId_ = 1;
+    int depth_ = 0;
+};
+
+}  // namespace eng
