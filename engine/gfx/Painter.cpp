@@ -163,10 +163,10 @@ void Painter::Rasterize(const std::vector<FlatContour>& contours, const Paint& p
         }
     }
     if (edges.empty()) return;
-    const int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
-    const int rowEnd = std::min(H, static_cast<int>(std::ceil(maxY)));
-    const int colStart = std::max(0, static_cast<int>(std::floor(minX)));
-    const int colEnd = std::min(W, static_cast<int>(std::ceil(maxX)));
+    // Clamped in float first: far-away geometry must not overflow the integer conversion.
+    auto toRange = [](float v, int hi) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi))); };
+    const int rowStart = toRange(std::floor(minY), H), rowEnd = toRange(std::ceil(maxY), H);
+    const int colStart = toRange(std::floor(minX), W), colEnd = toRange(std::ceil(maxX), W);
     if (rowStart >= rowEnd || colStart >= colEnd) return;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
 

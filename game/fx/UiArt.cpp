@@ -61,11 +61,11 @@ eng::SpriteArt Button(Color base) {
     p.Fill(f.Box(6, 14, W - 6, H - 5, 32), Darken(base, 0.55f));  // the lip under the face
     // Face: lit in the top border, flat across the stretchable middle, darker in the bottom border.
     float top = f.U(0, 6).y, bottom = f.U(0, H - 14.0f).y;
-    float span = top - bottom;
-    float mid0 = (BY - 6.0f) / (H - 20.0f) * 0.999f, mid1 = (H - BY - 6.0f) / (H - 20.0f) * 1.001f;
-    (void)span;
+    // Gradient offsets of the stretchable rows (the face runs from y 6 to H - 14), widened a hair so
+    // rounding never tints them.
+    float flatFrom = (BY - 6.0f) / (H - 20.0f) - 0.002f, flatTo = (H - BY - 6.0f) / (H - 20.0f) + 0.002f;
     p.Fill(f.Box(6, 6, W - 6, H - 14, 32),
-           Paint::Linear({0, top}, {0, bottom}, {{0, Lighten(base, 0.35f)}, {mid0, base}, {mid1, base}, {1, Darken(base, 0.2f)}}));
+           Paint::Linear({0, top}, {0, bottom}, {{0, Lighten(base, 0.35f)}, {flatFrom, base}, {flatTo, base}, {1, Darken(base, 0.2f)}}));
     p.Fill(f.Box(16, 10, W - 16, 40, 16), WithAlpha(Color::White(), 0.28f));
     p.Fill(Path().Rect(f.U(40, 12), f.U(W - 40, 9)), WithAlpha(Color::White(), 0.55f));
     eng::SpriteArt art = c->Finish();

@@ -196,6 +196,7 @@ TEST(Painter, ShapesOutsideOrDegenerateDrawNothing) {
     p.FillPolygon({{1, 1}, {5, 1}, {9, 1}}, Color::White());  // zero area
     p.Line({2, 2}, {8, 8}, 0, Color::White());
     p.FillCircle({5, 5}, std::nanf(""), Color::White());
+    p.FillPolygon({{-1e30f, -1e30f}, {-1e30f + 1e25f, -1e30f}, {-1e30f, -1e30f + 1e25f}}, Color::White());
     EXPECT_TRUE(img.OpaqueBounds().Empty());
 }
 
