@@ -2,12 +2,14 @@
 
 #include <cassert>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/base/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng {
 namespace {
@@ -22,12 +24,18 @@ Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     assets_ = std::make_unique<AssetDb>(services_.files.get());
     world_ = std::make_unique<World>();
     scenes_ = std::make_unique<SceneManager>(*world_);
+    tweens_ = std::make_unique<TweenManager>();
+    animation_ = std::make_unique<AnimationSystem>();
+    AddFrameHook(FramePhase::AfterRoutines, [this] { tweens_->Step(time_->delta(), time_->unscaledDelta()); });
+    AddFrameHook(FramePhase::Animation, [this] { animation_->Advance(time_->delta(), time_->unscaledDelta()); });
 }
 
 Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    animation_.reset();
+    tweens_.reset();
     routines_.reset();
     assets_.reset();
     time_.reset();

@@ -18,6 +18,8 @@ class Time;
 class RoutineScheduler;
 class SceneManager;
 class AssetDb;
+class TweenManager;
+class AnimationSystem;
 
 // Named points of the frame that engine modules and tests can attach work to.
 enum class FramePhase { AfterRoutines, Animation, BeforeRender, Render, AfterFrame, Count };
@@ -57,6 +59,8 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     SceneManager& scenes() { return *scenes_; }
     AssetDb& assets() { return *assets_; }
+    TweenManager& tweens() { return *tweens_; }          // stepped first in AfterRoutines
+    AnimationSystem& animation() { return *animation_; } // stepped first in Animation
     MainThreadQueue& mainThread() { return mainThread_; }
     const RawInputFrame& rawInput() const { return rawInput_; }
     const SystemInfo& info() const { return services_.info; }
@@ -73,6 +77,8 @@ private:
     std::unique_ptr<AssetDb> assets_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AnimationSystem> animation_;
     MainThreadQueue mainThread_;
     RawInputFrame rawInput_;
     std::vector<AppEventKind> appEvents_;
