@@ -135,8 +135,9 @@ void ClipPlayer::AdvanceAnimation(float scaledDelta, float realDelta) {
     Held& h = held_[static_cast<size_t>(playing_)];
     time_ += realTime ? realDelta : scaledDelta;
     const Clip& c = *h.clip;
-    bool finished = !c.loop && time_ >= c.length;
-    c.Sample(c.LocalTime(time_), h.setters);
+    // The slack absorbs the rounding of summed frame times, so a 1 s clip ends in frame 60 at 60 fps.
+    bool finished = !c.loop && time_ + 1e-6 >= c.length;
+    c.Sample(finished ? c.length : c.LocalTime(static_cast<float>(time_)), h.setters);
     if (finished) playing_ = -1;
 }
 

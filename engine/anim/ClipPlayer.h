@@ -40,7 +40,7 @@ public:
     const Clip* clip(std::string_view name);
     // Poses the targets at time t of the named clip without playing it (a real-time routine drives this).
     void Sample(std::string_view name, float t);
-    float playTime() const { return time_; }
+    float playTime() const { return static_cast<float>(time_); }
 
     // Binders tried before the built-in transform properties, in the order added.
     static void AddBinder(Binder binder);
@@ -58,7 +58,7 @@ private:
     std::vector<Held> held_;
     size_t loadedNames_ = static_cast<size_t>(-1);  // how many names of `clips` were loaded
     int playing_ = -1;  // index into held_
-    float time_ = 0;
+    double time_ = 0;  // seconds since Play, summed in double so long real-time clips do not drift
 };
 
 }  // namespace eng
