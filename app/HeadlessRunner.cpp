@@ -10,6 +10,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "game/core/GameConstant.h"
 
 namespace orbitwing {
 
@@ -120,6 +121,10 @@ int RunHeadless(const std::vector<std::string>& args) {
         return 2;
     }
     std::unique_ptr<Scenario> scenario = it->second();
+    if (!o.sets.empty() && !scenario->AcceptsSets()) {
+        std::fprintf(stderr, "orbitwing-headless: the scenario \"%s\" has no player data to --set\n%s", o.scenario.c_str(), kUsage);
+        return 2;
+    }
 
     eng::HeadlessOptions h;
     h.frameTime = o.dt;
@@ -137,6 +142,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     nlohmann::ordered_json result;
     {
         eng::Engine engine(eng::MakeHeadlessPlatform(h));
+        GameConstant::rnd.Seed(o.seed);
         ScenarioContext ctx{engine, o};
         scenario->Setup(ctx);
         long ran = 0;

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/app/StaticResets.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/base/Log.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -19,6 +20,7 @@ Engine* gEngine = nullptr;
 Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     assert(!gEngine && "one engine at a time");
     gEngine = this;
+    StaticResets::RunAll();
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
     assets_ = std::make_unique<AssetDb>(services_.files.get());
