@@ -19,7 +19,7 @@ std::vector<ClipPlayer::Binder>& Binders() {
 
 // Writes one component of a vector property through its getter and setter.
 template <class Get, class Set>
-Clip::Setter Component(Node& target, int axis, Get get, Set set) {
+Clip::Setter AxisSetter(Node& target, int axis, Get get, Set set) {
     Node* node = &target;
     ObjectId id = target.id();
     return [node, id, axis, get, set](float v) {
@@ -38,10 +38,10 @@ Clip::Setter TransformBinder(Node& target, std::string_view property) {
         return c == 'x' ? 0 : c == 'y' ? 1 : c == 'z' ? 2 : -1;
     };
     if (int axis = axisOf(property, "localPosition"); axis >= 0)
-        return Component(target, axis, [](Transform& t) { return t.localPosition(); },
+        return AxisSetter(target, axis, [](Transform& t) { return t.localPosition(); },
                          [](Transform& t, Vec3 v) { t.SetLocalPosition(v); });
     if (int axis = axisOf(property, "localScale"); axis >= 0)
-        return Component(target, axis, [](Transform& t) { return t.localScale(); },
+        return AxisSetter(target, axis, [](Transform& t) { return t.localScale(); },
                          [](Transform& t, Vec3 v) { t.SetLocalScale(v); });
     Node* node = &target;
     ObjectId id = target.id();

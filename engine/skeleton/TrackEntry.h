@@ -1,7 +1,7 @@
 #pragma once
 // One animation playing (or queued) on a track of an AnimationState. The game may change timeScale and
-// reverse at any time. Entries belong to their AnimationState; a replaced entry's pointer stays safe to
-// read as long as the state lives, but it no longer plays.
+// reverse at any time. Entries belong to their AnimationState: a replaced entry's pointer stays safe to
+// read as long as the state lives, but it no longer plays and a later entry may reuse it.
 #include <cmath>
 
 #include "engine/skeleton/Animation.h"

@@ -83,15 +83,17 @@ void TweenManager::Complete(uint32_t index) {
         Release(index);
         return;
     }
+    // Outside the step too, a tween ended from inside its own callbacks keeps them until they return.
+    bool wasStepping = stepping_;
+    stepping_ = true;
     bool first = !t.started;
     t.started = true;
     t.apply(EndProgress(t), first);
     // The setter may have killed its own tween; then it is not completed twice.
-    if (!t.live || t.generation != generation) return;
-    bool wasStepping = stepping_;
-    stepping_ = true;  // keeps the completion alive while it runs, even outside the step
-    Release(index);
-    if (t.onComplete) t.onComplete();
+    if (t.live && t.generation == generation) {
+        Release(index);
+        if (t.onComplete) t.onComplete();
+    }
     stepping_ = wasStepping;
     if (!stepping_) DropFreed();
 }

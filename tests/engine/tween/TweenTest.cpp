@@ -179,6 +179,29 @@ TEST_F(TweenFixture, HandleOfAReusedSlotDoesNotReachTheNewTween) {
     EXPECT_FLOAT_EQ(other, 0);
 }
 
+TEST_F(TweenFixture, TweenKilledFromItsOwnSetterStopsCleanlyInAndOutOfTheStep) {
+    auto& node = eng::Node::Create("panel");
+    int completions = 0;
+    auto selfKilling = [&] {
+        return Tweens::To([&] { return value; },
+                          [&](float v) {
+                              value = v;
+                              Tweens::KillTarget(node, false);
+                          },
+                          1, 1)
+            .target(node)
+            .onComplete([&] { ++completions; });
+    };
+    auto outside = selfKilling();
+    outside.Kill(true);
+    EXPECT_FALSE(outside.active());
+    auto inside = selfKilling();
+    host.Frame(2);
+    EXPECT_FALSE(inside.active());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(eng::TweenManager::Current().liveCount(), 0);
+}
+
 TEST_F(TweenFixture, RotateZThroughFullTurnsOrTheShortWay) {
     auto& wheel = eng::Node::Create("wheel");
     wheel.transform().SetLocalRotationZ(10);
