@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/StaticResets.h"
 #include "engine/assets/AssetDb.h"
 #include "engine/audio/AudioClips.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng {
 namespace {
@@ -28,12 +30,18 @@ Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     audioClips_ = std::make_unique<AudioClips>(services_.audio.get());
     world_ = std::make_unique<World>();
     scenes_ = std::make_unique<SceneManager>(*world_);
+    tweens_ = std::make_unique<TweenManager>();
+    animation_ = std::make_unique<AnimationSystem>();
+    AddFrameHook(FramePhase::AfterRoutines, [this] { tweens_->Step(time_->delta(), time_->unscaledDelta()); });
+    AddFrameHook(FramePhase::Animation, [this] { animation_->Advance(time_->delta(), time_->unscaledDelta()); });
 }
 
 Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    animation_.reset();
+    tweens_.reset();
     audioClips_.reset();
     particles_.reset();
     routines_.reset();

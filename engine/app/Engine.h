@@ -20,6 +20,8 @@ class SceneManager;
 class AssetDb;
 class ParticleWorld;
 class AudioClips;
+class TweenManager;
+class AnimationSystem;
 
 // Named points of the frame that engine modules and tests can attach work to.
 enum class FramePhase { AfterRoutines, Animation, BeforeRender, Render, AfterFrame, Count };
@@ -61,6 +63,8 @@ public:
     AssetDb& assets() { return *assets_; }
     ParticleWorld& particles() { return *particles_; }
     AudioClips& audioClips() { return *audioClips_; }
+    TweenManager& tweens() { return *tweens_; }          // stepped first in AfterRoutines
+    AnimationSystem& animation() { return *animation_; } // stepped first in Animation
     MainThreadQueue& mainThread() { return mainThread_; }
     const RawInputFrame& rawInput() const { return rawInput_; }
     const SystemInfo& info() const { return services_.info; }
@@ -79,6 +83,8 @@ private:
     std::unique_ptr<AudioClips> audioClips_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AnimationSystem> animation_;
     MainThreadQueue mainThread_;
     RawInputFrame rawInput_;
     std::vector<AppEventKind> appEvents_;
