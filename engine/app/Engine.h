@@ -18,6 +18,10 @@ class Time;
 class RoutineScheduler;
 class SceneManager;
 class AssetDb;
+class ParticleWorld;
+class AudioClips;
+class TweenManager;
+class AnimationSystem;
 class RenderSystem;
 
 // Named points of the frame that engine modules and tests can attach work to.
@@ -58,6 +62,10 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     SceneManager& scenes() { return *scenes_; }
     AssetDb& assets() { return *assets_; }
+    ParticleWorld& particles() { return *particles_; }
+    AudioClips& audioClips() { return *audioClips_; }
+    TweenManager& tweens() { return *tweens_; }          // stepped first in AfterRoutines
+    AnimationSystem& animation() { return *animation_; } // stepped first in Animation
     RenderSystem& renderSystem() { return *renderSystem_; }  // draws the world as the first Render hook
     MainThreadQueue& mainThread() { return mainThread_; }
     const RawInputFrame& rawInput() const { return rawInput_; }
@@ -73,8 +81,12 @@ private:
     std::unique_ptr<Time> time_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<AssetDb> assets_;
+    std::unique_ptr<ParticleWorld> particles_;
+    std::unique_ptr<AudioClips> audioClips_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<RenderSystem> renderSystem_;  // outlives the world: renderers leave it when disabled
     MainThreadQueue mainThread_;
     RawInputFrame rawInput_;
@@ -83,6 +95,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool firstFrame_ = true;
+    double audioRealtime_ = 0;  // real time the audio voices were last advanced to
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 
 #include "engine/app/DirectoryFileSystem.h"
+#include "engine/audio/SimAudioBackend.h"
 #include "engine/backend/headless/FakeWallClock.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -10,6 +11,7 @@ namespace eng {
 PlatformServices MakeHeadlessPlatform(const HeadlessOptions& options, HeadlessControls* controls) {
     PlatformServices p;
     p.render = std::make_unique<NullRenderBackend>(options.screen);
+    p.audio = std::make_unique<SimAudioBackend>();
     auto events = std::make_unique<ScriptedAppEvents>();
     auto clock = std::make_unique<FakeWallClock>(options.wallClockUnix, options.utcOffsetSeconds);
     if (controls) {
