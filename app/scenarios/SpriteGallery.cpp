@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/time/Time.h"
+#include "game/fx/SpriteRecipes.h"
 
 namespace orbitwing {
 
@@ -23,243 +24,235 @@ using eng::Vec3;
 
 namespace {
 
-// Stand-in art until the game's recipes are linked: a few shapes drawn with signed distances.
-struct PlaceholderArt {
-    static std::vector<uint8_t> Draw(int w, int h, float (*shape)(float x, float y, float w, float h), Color c) {
-        std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float d = shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(w),
-                                static_cast<float>(h));
-                float a = eng::Clamp01(0.5f - d);
-                uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-                float shade = 1.0f - 0.35f * static_cast<float>(y) / static_cast<float>(h);
-                p[0] = static_cast<uint8_t>(c.r * shade * 255);
-                p[1] = static_cast<uint8_t>(c.g * shade * 255);
-                p[2] = static_cast<uint8_t>(c.b * shade * 255);
-                p[3] = static_cast<uint8_t>(a * c.a * 255);
-            }
-        return px;
-    }
-    static float Panel(float x, float y, float w, float h) {
-        float r = 10, qx = std::fabs(x - w / 2) - (w / 2 - r), qy = std::fabs(y - h / 2) - (h / 2 - r);
-        return std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f)) +
-               std::min(std::max(qx, qy), 0.0f) - r;
-    }
-    static float Orb(float x, float y, float w, float h) {
-        return std::sqrt((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2)) - w / 2 + 1;
-    }
-    static float Ship(float x, float y, float w, float h) {
-        // An arrow pointing up (rows run downwards): nose at the top centre.
-        float u = std::fabs(x - w / 2) / (w / 2), v = y / h;
-        return (u - v * 0.95f) * w / 2 + (v > 0.9f ? (v - 0.9f) * h : 0);
-    }
-    static void Install(eng::SpriteLibrary& lib) {
-        struct Item {
-            const char* name;
-            int w, h;
-            float (*shape)(float, float, float, float);
-            Color color;
-            eng::Sprite::Border border;
-        };
-        const Item items[] = {
-            {"ui_panel", 48, 48, &Panel, {0.35f, 0.55f, 0.85f, 1}, {16, 16, 16, 16}},
-            {"ship_1", 96, 96, &Ship, {0.3f, 0.9f, 1, 1}, {}},
-            {"bullet_orb", 32, 32, &Orb, {1, 0.85f, 0.4f, 1}, {}},
-            {"pickup_orb", 48, 48, &Orb, {0.5f, 1, 0.6f, 1}, {}},
-        };
-        for (const Item& it : items) {
-            std::vector<uint8_t> px = Draw(it.w, it.h, it.shape, it.color);
-            eng::SpriteLibrary::Art art;
-            art.width = it.w;
-            art.height = it.h;
-            art.rgba = px.data();
-            art.pixelsPerUnit = 96;
-            art.border = it.border;
-            lib.Add(it.name, art);
-        }
-        for (int k = 0; k < 2; ++k) {
-            int w = 135, h = 240;
-            std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-                    float t = static_cast<float>(y) / static_cast<float>(h);
-                    unsigned hash = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u ^ (k ? 0x5bd1e995u : 0);
-                    bool star = (hash % 97) == 0;
-                    p[0] = star ? 230 : static_cast<uint8_t>(k ? 30 + 40 * t : 10 + 20 * t);
-                    p[1] = star ? 235 : static_cast<uint8_t>(k ? 10 + 10 * t : 14 + 30 * t);
-                    p[2] = star ? 255 : static_cast<uint8_t>(k ? 50 + 30 * t : 40 + 50 * t);
-                }
-            eng::SpriteLibrary::Art art;
-            art.width = w;
-            art.height = h;
-            art.rgba = px.data();
-            art.pixelsPerUnit = 24;
-            lib.Add(k ? "bg_space_2" : "bg_space_1", art);
-        }
-    }
-    static std::vector<std::string> Names() { return {"bg_space_1", "bg_space_2", "bullet_orb", "pickup_orb", "ship_1", "ui_panel"}; }
-};
+constexpr float kHalfHeight = 5;           // the battle camera's size: 10 units from bottom to top
+constexpr float kHalfWidth = 5 * 0.5625f;  // on the portrait 9:16 screen
+constexpr int kPerPage = SpriteGallery::kColumns * SpriteGallery::kRows;
+const Color kLabel{0.74f, 0.82f, 0.96f, 1};
+const Color kCaption{0.55f, 0.62f, 0.78f, 1};
 
-// Keeps the gallery alive: the backdrop scrolls and cross-fades, one sprite spins, one tint pulses.
+// Keeps the gallery moving: the backdrop scrolls and cross-fades, the ship banks, the bar fills, the
+// pages turn.
 class GalleryMotion : public eng::Behaviour {
 public:
     eng::SpriteRenderer* backdrop = nullptr;
     eng::Node* spinner = nullptr;
-    eng::SpriteRenderer* pulse = nullptr;
+    eng::SpriteRenderer* bar = nullptr;
+    float barWidth = 0;
+    std::vector<eng::Node*> pages;
+    eng::TextRenderer* pageLabel = nullptr;
+    int shown = -1;
+
     void OnUpdate() override {
         float t = static_cast<float>(eng::Time::time());
         if (backdrop) {
             eng::Material& m = backdrop->material();
-            m.SetFloat("_scroll", t * 0.02f);
-            m.SetFloat("_lerp", 0.5f + 0.5f * std::sin(t * 0.6f));
+            m.SetFloat("_scroll", t * 0.03f);
+            m.SetFloat("_lerp", 0.5f - 0.5f * std::cos(t * 0.5f));
         }
-        if (spinner) spinner->transform().SetRotationZ(t * 90);
-        if (pulse) pulse->color = Color::Lerp({1, 0.3f, 0.3f, 1}, {1, 1, 0.3f, 1}, 0.5f + 0.5f * std::sin(t * 4));
+        if (spinner) spinner->transform().SetRotationZ(15 * std::sin(t * 1.5f));
+        if (bar) bar->size.x = barWidth * (0.55f + 0.45f * std::sin(t * 0.9f));
+        int page = pages.empty() ? 0 : static_cast<int>(t / SpriteGallery::kSecondsPerPage) % static_cast<int>(pages.size());
+        if (page != shown && !pages.empty()) {
+            for (size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(static_cast<int>(i) == page);
+            if (pageLabel)
+                pageLabel->text = "page " + std::to_string(page + 1) + " of " + std::to_string(pages.size());
+            shown = page;
+        }
     }
 };
 
-constexpr float kHalfHeight = 5;                 // the battle camera's size: 10 units from bottom to top
-constexpr float kHalfWidth = 5 * 0.5625f;        // on the portrait 9:16 screen
-const Color kLabel{0.72f, 0.80f, 0.95f, 1};
-
-struct Builder {
-    SpriteGallery::Contents contents;
-    eng::SpriteLibrary& lib;
+class Builder {
+public:
+    Builder(eng::SpriteLibrary& lib, SpriteGallery::Contents& contents) : lib_(lib), contents_(contents) {}
 
     Node& Make(const std::string& name, Vec3 at, Node* parent = nullptr) {
         Node& n = Node::Create(name, parent);
         n.transform().SetLocalPosition(at);
         return n;
     }
-    eng::SpriteRenderer& Sprite(const std::string& sprite, Vec3 at, int order = 0, Node* parent = nullptr) {
+    eng::SpriteRenderer& Sprite(const std::string& sprite, Vec3 at, int order, Node* parent = nullptr) {
         auto& r = Make(sprite, at, parent).AddComponent<eng::SpriteRenderer>();
-        r.sprite = lib.Get(sprite);
+        r.sprite = lib_.Get(sprite);
         r.sortingOrder = order;
-        ++contents.renderers;
+        ++contents_.renderers;
         return r;
     }
-    eng::TextRenderer& Text(const std::string& text, Vec3 at, float size, Color color,
-                            eng::TextAlignment align = eng::TextAlignment::Center) {
-        auto& t = Make("text " + text, at).AddComponent<eng::TextRenderer>();
+    eng::TextRenderer& Text(const std::string& text, Vec3 at, float size, Color color, Node* parent = nullptr) {
+        auto& t = Make("text " + text, at, parent).AddComponent<eng::TextRenderer>();
         t.text = text;
         t.fontSize = size;
         t.color = color;
-        t.alignment = align;
         t.sortingOrder = 20;
-        ++contents.renderers;
+        ++contents_.renderers;
         return t;
     }
-    eng::SpriteRenderer& Panel(Vec3 at, Vec2 size, Color tint, int order) {
-        eng::SpriteRenderer& p = Sprite("ui_panel", at, order);
+    eng::SpriteRenderer& Sliced(const std::string& sprite, Vec3 at, Vec2 size, Color tint, int order, Node* parent = nullptr) {
+        eng::SpriteRenderer& p = Sprite(sprite, at, order, parent);
         p.drawMode = eng::SpriteDrawMode::Sliced;
         p.size = size;
         p.color = tint;
         return p;
     }
-    // Scales a sprite so its larger side is `fit` world units.
-    static void Fit(eng::SpriteRenderer& r, float fit) {
+    // Scales a sprite so it fits a box of fit world units; small art is enlarged at most threefold.
+    static void Fit(eng::SpriteRenderer& r, Vec2 fit) {
         if (!r.sprite) return;
         Vec2 s = r.sprite->size();
-        float k = fit / std::max({s.x, s.y, 1e-3f});
-        k = std::min(k, 4.0f);
+        float k = std::min({fit.x / std::max(s.x, 1e-3f), fit.y / std::max(s.y, 1e-3f), 3.0f});
         r.transform().SetLocalScale({k, k, 1});
+        // Centre the picture in its box whatever its pivot (rig parts pivot on their joints).
+        Vec2 centreFromPivot{(0.5f - r.sprite->pivot.x) * s.x * k, (0.5f - r.sprite->pivot.y) * s.y * k};
+        r.transform().SetLocalPosition(r.transform().localPosition() - Vec3{centreFromPivot.x, centreFromPivot.y, 0});
     }
+    // Text no wider than width: long names get a smaller size.
+    static float FitText(const std::string& text, float size, float width) {
+        float em = static_cast<float>(text.size()) * 0.6f;  // DejaVu Sans averages about 0.6 em per letter
+        return em * size > width ? width / em : size;
+    }
+
+private:
+    eng::SpriteLibrary& lib_;
+    SpriteGallery::Contents& contents_;
 };
+
+// The family a sprite belongs to, as a rank in gallery order.
+int FamilyRank(const std::string& name) {
+    auto starts = [&](const char* prefix) { return name.rfind(prefix, 0) == 0; };
+    size_t underscores = static_cast<size_t>(std::count(name.begin(), name.end(), '_'));
+    if (starts("ship_")) return 0;
+    if (starts("duck_") && underscores == 1) return 1;  // whole ducks; their rig parts come later
+    if (starts("egg_") || starts("asteroid_") || starts("saw_")) return 2;
+    if (starts("boss_")) return 3;
+    if (starts("boss")) return 4;  // boss weapons
+    if (starts("bullet_") || starts("bbullet_") || starts("ebullet_")) return 5;
+    if (starts("pickup_") || starts("coin") || starts("crystal") || starts("shield_") || starts("lockon_")) return 6;
+    if (starts("ui_") || starts("ic") || starts("star") || starts("noAds") || starts("hpbar_")) return 7;
+    if (starts("particle_")) return 8;
+    if (starts("duck_")) return 9;
+    if (starts("bg_")) return 10;
+    return 11;
+}
+
+// Names compared with their numbers as numbers: boss_2 before boss_10.
+bool NaturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            size_t i0 = i, j0 = j;
+            while (i < a.size() && digit(a[i])) ++i;
+            while (j < b.size() && digit(b[j])) ++j;
+            long x = std::stol(a.substr(i0, i - i0)), y = std::stol(b.substr(j0, j - j0));
+            if (x != y) return x < y;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
 
 }  // namespace
 
+std::vector<std::string> SpriteGallery::Order(std::vector<std::string> names) {
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        int ra = FamilyRank(a), rb = FamilyRank(b);
+        return ra != rb ? ra < rb : NaturalLess(a, b);
+    });
+    return names;
+}
+
 SpriteGallery::Contents SpriteGallery::Build(eng::Engine& engine) {
     eng::SpriteLibrary& lib = engine.renderSystem().sprites();
-    PlaceholderArt::Install(lib);
-    Builder b{{}, lib};
+    if (lib.catalogue().Size() == 0) SpriteRecipes::RegisterAll(lib.catalogue());
+    Contents contents;
+    Builder b(lib, contents);
 
     Node& cam = b.Make("Main Camera", {0, 0, -10});
-    eng::Camera& camera = cam.AddComponent<eng::Camera>();
-    camera.orthographicSize = kHalfHeight;
+    cam.AddComponent<eng::Camera>().orthographicSize = kHalfHeight;
     engine.clearColor = {0.01f, 0.01f, 0.04f, 1};
 
-    // The backdrop: the first space picture scrolling, cross-fading into the second.
+    // The backdrop: the first space picture scrolling down, cross-fading into the second and back.
     eng::SpriteRenderer& bg = b.Sprite("bg_space_1", {0, 0, 5}, 0);
     bg.sortingLayer = -100;
-    bg.drawMode = eng::SpriteDrawMode::Sliced;
-    bg.size = {kHalfWidth * 2 + 0.2f, kHalfHeight * 2 + 0.2f};
     eng::Material& m = bg.material();
     m.SetShader("ScrollLerp");
     if (auto second = lib.Get("bg_space_2")) m.SetTexture("_tex2", second->texture);
-    m.SetFloat("_lerp", 0.5f);
 
     b.Text("ORBIT WING", {0, 4.55f, 0}, 0.36f, {0.55f, 0.95f, 1, 1});
-    std::vector<std::string> names = PlaceholderArt::Names();
+    std::vector<std::string> names = Order(lib.Names());
     b.Text("sprite gallery - " + std::to_string(names.size()) + " sprites", {0, 4.18f, 0}, 0.15f, kLabel);
 
-    // Features: a 9-slice panel at two sizes, a ship and its flipped twin, tints, a line.
-    b.Panel({0, 3.05f, 0}, {5.4f, 1.75f}, {0.6f, 0.7f, 1, 0.35f}, 0);
-    b.Panel({-2.05f, 3.25f, 0}, {0.9f, 0.6f}, Color::White(), 1);
-    b.Panel({-0.75f, 3.25f, 0}, {1.5f, 0.9f}, {1, 0.75f, 0.4f, 1}, 1);
-    b.Text("9-slice 0.9 x 0.6", {-2.05f, 2.6f, 0}, 0.1f, kLabel);
-    b.Text("1.5 x 0.9, tinted", {-0.75f, 2.6f, 0}, 0.1f, kLabel);
-    eng::SpriteRenderer& ship = b.Sprite("ship_1", {0.75f, 3.2f, 0}, 2);
-    Builder::Fit(ship, 0.95f);
-    eng::SpriteRenderer& flipped = b.Sprite("ship_1", {1.9f, 3.2f, 0}, 2);
-    Builder::Fit(flipped, 0.95f);
+    // The feature band.
+    b.Sliced("ui_panel", {0, 2.95f, 0}, {5.45f, 1.95f}, {0.55f, 0.65f, 1, 0.45f}, 0);
+    b.Sliced("ui_panel", {-2.05f, 3.35f, 0}, {0.95f, 0.7f}, Color::White(), 1);
+    b.Sliced("ui_panel", {-0.78f, 3.35f, 0}, {1.35f, 0.95f}, {1, 0.8f, 0.55f, 1}, 1);
+    b.Text("9-slice, small", {-2.05f, 2.82f, 0}, 0.1f, kCaption);
+    b.Text("larger, tinted", {-0.78f, 2.7f, 0}, 0.1f, kCaption);
+    eng::SpriteRenderer& ship = b.Sprite("ship_1", {0.75f, 3.3f, 0}, 2);
+    Builder::Fit(ship, {1.0f, 1.0f});
+    eng::SpriteRenderer& flipped = b.Sprite("ship_1", {1.95f, 3.3f, 0}, 2);
+    Builder::Fit(flipped, {1.0f, 1.0f});
     flipped.flipY = true;
-    b.Text("ship_1", {0.75f, 2.6f, 0}, 0.1f, kLabel);
-    b.Text("flipY", {1.9f, 2.6f, 0}, 0.1f, kLabel);
+    b.Text("ship_1", {0.75f, 2.7f, 0}, 0.1f, kCaption);
+    b.Text("flipY", {1.95f, 2.7f, 0}, 0.1f, kCaption);
 
-    const Color tints[] = {{1, 0.35f, 0.35f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 1, 0.45f, 1}, {0.35f, 0.7f, 1, 1}, {0.8f, 0.45f, 1, 1}};
+    const float barWidth = 2.3f;
+    b.Sliced("hpbar_bg", {-2.55f + barWidth * 0.5f, 2.35f, 0}, {barWidth, 0.2f}, Color::White(), 1);
+    eng::SpriteRenderer& bar = b.Sliced("hpbar_fg", {-2.55f, 2.35f, 0}, {barWidth * 0.6f, 0.2f}, Color::White(), 2);
+    bar.sprite = std::make_shared<eng::Sprite>(*bar.sprite);  // the fill grows from its left end
+    std::const_pointer_cast<eng::Sprite>(bar.sprite)->pivot = {0, 0.5f};
+    b.Text("sliced bar, width = share", {-1.4f, 2.14f, 0}, 0.09f, kCaption);
+
+    const Color tints[] = {{1, 0.35f, 0.35f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 1, 0.45f, 1}, {0.35f, 0.75f, 1, 1}, {0.85f, 0.5f, 1, 1}};
     for (int i = 0; i < 5; ++i) {
-        eng::SpriteRenderer& orb = b.Sprite("pickup_orb", {-2.4f + 0.42f * static_cast<float>(i), 1.85f, 0}, 2);
-        Builder::Fit(orb, 0.34f);
-        orb.color = tints[i];
+        eng::SpriteRenderer& star = b.Sprite("starOn", {0.35f + 0.45f * static_cast<float>(i), 2.35f, 0}, 2);
+        Builder::Fit(star, {0.4f, 0.4f});
+        star.color = tints[i];
     }
-    b.Text("tints", {-1.56f, 1.5f, 0}, 0.1f, kLabel);
+    b.Text("tinted", {1.25f, 2.1f, 0}, 0.09f, kCaption);
+
     auto& line = b.Make("beam", {}).AddComponent<eng::LineRenderer>();
-    ++b.contents.renderers;
-    for (int i = 0; i <= 24; ++i) {
-        float x = -0.2f + 2.9f * static_cast<float>(i) / 24;
-        line.points.push_back({x, 1.85f + 0.18f * std::sin(static_cast<float>(i) * 0.8f), 0});
+    ++contents.renderers;
+    for (int i = 0; i <= 32; ++i) {
+        float x = -kHalfWidth + 0.25f + (2 * kHalfWidth - 0.5f) * static_cast<float>(i) / 32;
+        line.points.push_back({x, 1.72f + 0.12f * std::sin(static_cast<float>(i) * 0.7f), 0});
     }
-    line.startWidth = 0.03f;
-    line.endWidth = 0.12f;
-    line.startColor = {0.3f, 0.9f, 1, 0.2f};
-    line.endColor = {1, 0.4f, 0.9f, 1};
+    line.startWidth = 0.02f;
+    line.endWidth = 0.1f;
+    line.startColor = {0.3f, 0.9f, 1, 0.15f};
+    line.endColor = {1, 0.45f, 0.9f, 1};
     line.SetSharedMaterial(std::make_shared<const eng::Material>("Additive"));
     line.sortingOrder = 3;
-    b.Text("line: width and colour along it", {1.25f, 1.5f, 0}, 0.1f, kLabel);
+    b.Text("line renderer: width and colour along it, additive", {0, 1.48f, 0}, 0.09f, kCaption);
 
-    // Every sprite in a grid.
-    const float top = 1.25f, bottom = -4.85f, left = -kHalfWidth + 0.12f, right = kHalfWidth - 0.12f;
-    int n = static_cast<int>(names.size());
-    int bestCols = 1;
-    float bestCell = 0;
-    for (int cols = 1; cols <= 12; ++cols) {
-        int rows = (n + cols - 1) / cols;
-        float cell = std::min((right - left) / static_cast<float>(cols), (top - bottom) / static_cast<float>(std::max(rows, 1)));
-        if (cell > bestCell) {
-            bestCell = cell;
-            bestCols = cols;
+    // Every sprite, a page at a time.
+    const float top = 1.3f, bottom = -4.62f, left = -kHalfWidth + 0.08f, right = kHalfWidth - 0.08f;
+    const float cellW = (right - left) / kColumns, cellH = (top - bottom) / kRows;
+    int count = static_cast<int>(names.size());
+    contents.pages = (count + kPerPage - 1) / kPerPage;
+    auto& motion = b.Make("motion", {}).AddComponent<GalleryMotion>();
+    for (int p = 0; p < contents.pages; ++p) {
+        Node& page = b.Make("page " + std::to_string(p + 1), {});
+        motion.pages.push_back(&page);
+        for (int k = 0; k < kPerPage && p * kPerPage + k < count; ++k) {
+            const std::string& name = names[static_cast<size_t>(p * kPerPage + k)];
+            float cx = left + cellW * (static_cast<float>(k % kColumns) + 0.5f);
+            float cy = top - cellH * (static_cast<float>(k / kColumns) + 0.5f);
+            b.Sliced("ui_panel", {cx, cy, 0}, {cellW - 0.05f, cellH - 0.05f}, {0.3f, 0.4f, 0.75f, 0.3f}, 0, &page);
+            eng::SpriteRenderer& r = b.Sprite(name, {cx, cy + cellH * 0.09f, 0}, 2, &page);
+            Builder::Fit(r, {cellW * 0.8f, cellH * 0.62f});
+            b.Text(name, {cx, cy - cellH * 0.36f, 0}, Builder::FitText(name, 0.1f, cellW * 0.92f), kLabel, &page);
+            contents.sprites.push_back(name);
         }
     }
-    float cellW = (right - left) / static_cast<float>(bestCols);
-    float cellH = std::min(bestCell * 1.15f, (top - bottom) / static_cast<float>(std::max((n + bestCols - 1) / bestCols, 1)));
-    for (int i = 0; i < n; ++i) {
-        int col = i % bestCols, row = i / bestCols;
-        float cx = left + cellW * (static_cast<float>(col) + 0.5f);
-        float cy = top - cellH * (static_cast<float>(row) + 0.5f);
-        b.Panel({cx, cy, 0}, {cellW - 0.06f, cellH - 0.06f}, {0.25f, 0.35f, 0.6f, 0.28f}, 0);
-        eng::SpriteRenderer& r = b.Sprite(names[static_cast<size_t>(i)], {cx, cy + cellH * 0.08f, 0}, 2);
-        Builder::Fit(r, std::min(cellW, cellH) * 0.66f);
-        b.Text(names[static_cast<size_t>(i)], {cx, cy - cellH * 0.38f, 0}, std::min(0.1f, cellW / 9), kLabel);
-        b.contents.sprites.push_back(names[static_cast<size_t>(i)]);
-    }
-
-    auto& motion = b.Make("motion", {}).AddComponent<GalleryMotion>();
+    motion.pageLabel = &b.Text("page 1", {0, -4.82f, 0}, 0.1f, kCaption);
     motion.backdrop = &bg;
     motion.spinner = &ship.node();
-    motion.pulse = nullptr;
-    return b.contents;
+    motion.bar = &bar;
+    motion.barWidth = barWidth;
+    motion.OnUpdate();  // the first page shows from the first frame
+    return contents;
 }
 
 }  // namespace orbitwing

@@ -1,4 +1,4 @@
-// sprite-gallery: every sprite of the game's art on one screen, with the renderer's features (9-slice,
+// sprite-gallery: every sprite of the game's art, a page at a time, with the renderer's features (9-slice,
 // flips, tints, a line, world text, the backdrop shader). Meant for screenshots:
 //
 //   orbitwing-headless --scenario sprite-gallery --screenshot gallery.png@0.5
@@ -22,6 +22,7 @@ public:
 
     void Report(ScenarioContext& ctx) override {
         ctx.result["sprites"] = static_cast<int>(contents_.sprites.size());
+        ctx.result["pages"] = contents_.pages;
         ctx.result["renderers"] = contents_.renderers;
         ctx.result["drawnQuads"] = drawnQuads_;  // 0 on the null renderer, which draws nothing
     }

@@ -5,23 +5,18 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/gfx/SpriteArt.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
 
 struct Sprite {
-    // Insets in pixels that keep their size when a sliced sprite stretches.
-    struct Border {
-        int left = 0, bottom = 0, right = 0, top = 0;
-        constexpr bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
-    };
-
     std::string name;
     std::shared_ptr<const Texture> texture;
     Rect rect;                   // pixels of the texture, origin at its bottom-left corner
     Vec2 pivot{0.5f, 0.5f};      // fraction of the rect from its bottom-left corner: the node's position
     float pixelsPerUnit = 128;
-    Border border;
+    SliceBorder border;          // pixels that keep their size when the sprite is drawn sliced
 
     // Size in world units.
     Vec2 size() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
+
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -8,12 +10,13 @@ namespace eng {
 
 SpriteLibrary& SpriteLibrary::Current() { return Engine::Current().renderSystem().sprites(); }
 
-std::shared_ptr<const Sprite> SpriteLibrary::Add(std::string name, const Art& art) {
+std::shared_ptr<const Sprite> SpriteLibrary::Add(std::string name, const SpriteArt& art) {
     auto sprite = std::make_shared<Sprite>();
+    int w = art.image.Width(), h = art.image.Height();
     sprite->name = name;
-    sprite->texture = textures_.Create(name, art.width, art.height, textures_.uploads() ? art.rgba : nullptr);
-    sprite->rect = {0, 0, static_cast<float>(art.width), static_cast<float>(art.height)};
-    sprite->pivot = art.pivot;
+    sprite->texture = textures_.Create(name, w, h, textures_.uploads() ? art.image.Pixels().data() : nullptr);
+    sprite->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    sprite->pivot = art.NormalisedPivot();
     sprite->pixelsPerUnit = art.pixelsPerUnit > 0 ? art.pixelsPerUnit : 128;
     sprite->border = art.border;
     std::shared_ptr<const Sprite> shared = std::move(sprite);
@@ -23,17 +26,22 @@ std::shared_ptr<const Sprite> SpriteLibrary::Add(std::string name, const Art& ar
 
 std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-    std::shared_ptr<const Sprite> made;
-    if (source_) source_(name, [&](const Art& art) { made = Add(std::string(name), art); });
-    if (!made && missing_.insert(std::string(name)).second) Log::Warning("SPRITE LIB KEY: " + std::string(name));
-    return made;
+    if (!catalogue_.Has(name)) {
+        if (missing_.insert(std::string(name)).second) Log::Warning("SPRITE LIB KEY: " + std::string(name));
+        return nullptr;
+    }
+    const SpriteArt* art = catalogue_.Get(name);
+    return art ? Add(std::string(name), *art) : nullptr;
 }
 
-bool SpriteLibrary::Has(std::string_view name) const {
-    if (sprites_.count(name) > 0) return true;
-    bool known = false;
-    if (source_) known = source_(name, [](const Art&) {});
-    return known;
+bool SpriteLibrary::Has(std::string_view name) const { return sprites_.count(name) > 0 || catalogue_.Has(name); }
+
+std::vector<std::string> SpriteLibrary::Names() const {
+    std::vector<std::string> names = catalogue_.Names();
+    for (const auto& [name, sprite] : sprites_)
+        if (!catalogue_.Has(name)) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace eng

@@ -1,15 +1,15 @@
 #pragma once
-// Sprites by name. The game's art recipes feed it through a source (the sprite catalogue); a name is
-// turned into a sprite on first use and kept. On a backend that draws nothing only sizes, pivots and
-// borders are kept: the textures hold no pixels.
-#include <functional>
+// Sprites by name, drawn from the art catalogue's recipes on first use and kept. The game registers its
+// recipes into catalogue() at start-up. On a backend that draws nothing the textures keep only their
+// sizes (pivots, borders and sizes are all a headless run reads), and no pixels are uploaded.
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/gfx/SpriteCatalogue.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 
@@ -17,25 +17,17 @@ namespace eng {
 
 class SpriteLibrary {
 public:
-    // The pixels and placement of a named sprite as its recipe gives them.
-    struct Art {
-        int width = 0, height = 0;
-        const uint8_t* rgba = nullptr;  // width * height * 4 straight-alpha bytes, rows from the top
-        Vec2 pivot{0.5f, 0.5f};         // fraction from the bottom-left
-        float pixelsPerUnit = 128;
-        Sprite::Border border;
-    };
-    // Looks a name up in the art recipes and calls back with its art; false when it has none.
-    using Source = std::function<bool(std::string_view name, const std::function<void(const Art&)>& use)>;
-
     explicit SpriteLibrary(TextureStore& textures) : textures_(textures) {}
 
-    void SetSource(Source source) { source_ = std::move(source); }
-    // The sprite of that name, made from the source on first use; none (logged once per name) if unknown.
+    // The art recipes the sprites are drawn from.
+    SpriteCatalogue& catalogue() { return catalogue_; }
+    // The sprite of that name, made from its recipe on first use; none for an unknown name (logged once
+    // as "SPRITE LIB KEY: " + name).
     std::shared_ptr<const Sprite> Get(std::string_view name);
-    bool Has(std::string_view name) const;  // made already or known to the source
-    // Makes a sprite from pixels and keeps it under its name, replacing any earlier one.
-    std::shared_ptr<const Sprite> Add(std::string name, const Art& art);
+    bool Has(std::string_view name) const;  // added or known to the catalogue
+    std::vector<std::string> Names() const;  // every name, recipes and added sprites, sorted
+    // Makes a sprite from art made elsewhere and keeps it under its name, replacing any earlier one.
+    std::shared_ptr<const Sprite> Add(std::string name, const SpriteArt& art);
     size_t size() const { return sprites_.size(); }  // sprites made so far
 
     TextureStore& textures() { return textures_; }
@@ -45,7 +37,7 @@ public:
 
 private:
     TextureStore& textures_;
-    Source source_;
+    SpriteCatalogue catalogue_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
     std::set<std::string, std::less<>> missing_;
 };

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/backend/sdl/SdlContext.h"
@@ -15,6 +16,14 @@ namespace {
 Uint8 ToByte(float channel) {
     float c = Clamp01(channel);
     return static_cast<Uint8>(c * 255.0f + 0.5f);
+}
+
+// A coordinate within a thousandth of a pixel of a whole one becomes it. The software renderer truncates
+// corners to whole pixels when it maps textures, so text placed on the pixel grid but a rounding error
+// below it would show one texel column twice and lose another.
+float NearInteger(float v) {
+    float r = std::round(v);
+    return std::fabs(v - r) < 1e-3f ? r : v;
 }
 
 SDL_BlendMode ToSdl(Blend blend) {
@@ -195,7 +204,7 @@ void SdlRenderBackend::Draw(TextureId texture, std::span<const Vertex> vertices,
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         SDL_Vertex& s = vertexScratch_[i];
-        s.position = {v.pos.x, height - v.pos.y};
+        s.position = {NearInteger(v.pos.x), NearInteger(height - v.pos.y)};
         // Clamped: the software renderer draws nothing of a triangle with a coordinate past the edge.
         s.tex_coord = {Clamp01(v.uv.x), Clamp01(1.0f - v.uv.y)};
         s.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};

@@ -2,21 +2,18 @@
 // Sprites of solid colour for render tests, made through a sprite library so they carry real textures.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/render/SpriteLibrary.h"
 
 namespace eng::test {
 
+// pivot: fraction from the bottom-left, as sprites take it.
 inline std::shared_ptr<const Sprite> SolidSprite(SpriteLibrary& library, const std::string& name, int w, int h,
-                                                 Vec2 pivot = {0.5f, 0.5f}, float ppu = 128,
-                                                 Sprite::Border border = {}) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
-    SpriteLibrary::Art art;
-    art.width = w;
-    art.height = h;
-    art.rgba = pixels.data();
-    art.pivot = pivot;
+                                                 Vec2 pivot = {0.5f, 0.5f}, float ppu = 128, SliceBorder border = {}) {
+    SpriteArt art;
+    art.image = Image(w, h);
+    art.image.Clear(Color::White());
+    art.pivot = {pivot.x * static_cast<float>(w), (1 - pivot.y) * static_cast<float>(h)};
     art.pixelsPerUnit = ppu;
     art.border = border;
     return library.Add(name, art);

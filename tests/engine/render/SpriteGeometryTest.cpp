@@ -8,7 +8,7 @@
 namespace eng {
 namespace {
 
-Sprite MakeSprite(int texW, int texH, Rect rect, Vec2 pivot, float ppu, Sprite::Border border = {}) {
+Sprite MakeSprite(int texW, int texH, Rect rect, Vec2 pivot, float ppu, SliceBorder border = {}) {
     Sprite s;
     s.name = "test";
     s.texture = std::make_shared<Texture>(1, texW, texH, "test");
@@ -51,24 +51,25 @@ TEST(SpriteGeometry, RectOfALargerTextureMapsToItsPartOfTheTexture) {
 }
 
 TEST(SpriteGeometry, SlicedSpriteKeepsItsBordersAndStretchesTheMiddle) {
-    // 64 px at 64 px per unit: a 16 px border is a quarter unit whatever the size.
-    Sprite s = MakeSprite(64, 64, {0, 0, 64, 64}, {0.5f, 0.5f}, 64, {16, 16, 16, 16});
+    // 64 px at 64 px per unit: borders of 8, 16, 24 and 32 px are 1/8, 1/4, 3/8 and 1/2 unit at any size.
+    Sprite s = MakeSprite(64, 64, {0, 0, 64, 64}, {0.5f, 0.5f}, 64, {.left = 8, .top = 16, .right = 24, .bottom = 32});
     std::vector<Quad> quads;
     SpriteGeometry::Build(s, SpriteDrawMode::Sliced, {3, 2}, false, false, Color::White(), quads);
     ASSERT_EQ(quads.size(), 9u);
-    const float xs[4] = {-1.5f, -1.25f, 1.25f, 1.5f};
-    const float ys[4] = {-1, -0.75f, 0.75f, 1};
-    const float uvs[4] = {0, 0.25f, 0.75f, 1};
+    const float xs[4] = {-1.5f, -1.375f, 1.125f, 1.5f};
+    const float ys[4] = {-1, -0.5f, 0.75f, 1};
+    const float us[4] = {0, 0.125f, 0.625f, 1};
+    const float vs[4] = {0, 0.5f, 0.75f, 1};  // v = 0 is the bottom row: the bottom border comes first
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const Quad& q = quads[static_cast<size_t>(row * 3 + col)];
             SCOPED_TRACE(testing::Message() << "row " << row << " col " << col);
             ExpectVec3(q.v[0].pos, {xs[col], ys[row], 0});
             ExpectVec3(q.v[2].pos, {xs[col + 1], ys[row + 1], 0});
-            EXPECT_FLOAT_EQ(q.v[0].uv.x, uvs[col]);
-            EXPECT_FLOAT_EQ(q.v[0].uv.y, uvs[row]);
-            EXPECT_FLOAT_EQ(q.v[2].uv.x, uvs[col + 1]);
-            EXPECT_FLOAT_EQ(q.v[2].uv.y, uvs[row + 1]);
+            EXPECT_FLOAT_EQ(q.v[0].uv.x, us[col]);
+            EXPECT_FLOAT_EQ(q.v[0].uv.y, vs[row]);
+            EXPECT_FLOAT_EQ(q.v[2].uv.x, us[col + 1]);
+            EXPECT_FLOAT_EQ(q.v[2].uv.y, vs[row + 1]);
         }
 }
 
