@@ -4,6 +4,8 @@
 
 #include "engine/assets/AssetDb.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputState.h"
+#include "engine/physics2d/CollisionWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -20,6 +22,8 @@ Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
     assets_ = std::make_unique<AssetDb>(services_.files.get());
+    collisions_ = std::make_unique<CollisionWorld>();
+    input_ = std::make_unique<InputState>();
     world_ = std::make_unique<World>();
     scenes_ = std::make_unique<SceneManager>(*world_);
 }
@@ -28,6 +32,8 @@ Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    collisions_.reset();
+    input_.reset();
     routines_.reset();
     assets_.reset();
     time_.reset();
@@ -87,6 +93,7 @@ void Engine::Tick() {
     // 7
     rawInput_ = RawInputFrame{};
     if (services_.input) services_.input->Poll(rawInput_);
+    input_->Sample(rawInput_);
     // 8
     world_->RunPendingStarts();
     world_->DispatchUpdate();

@@ -18,6 +18,8 @@ class Time;
 class RoutineScheduler;
 class SceneManager;
 class AssetDb;
+class CollisionWorld;
+class InputState;
 
 // Named points of the frame that engine modules and tests can attach work to.
 enum class FramePhase { AfterRoutines, Animation, BeforeRender, Render, AfterFrame, Count };
@@ -57,6 +59,8 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     SceneManager& scenes() { return *scenes_; }
     AssetDb& assets() { return *assets_; }
+    CollisionWorld& collisions() { return *collisions_; }  // every enabled collider, for Physics2D
+    InputState& input() { return *input_; }                // this frame's pointers, for Input
     MainThreadQueue& mainThread() { return mainThread_; }
     const RawInputFrame& rawInput() const { return rawInput_; }
     const SystemInfo& info() const { return services_.info; }
@@ -71,6 +75,8 @@ private:
     std::unique_ptr<Time> time_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<AssetDb> assets_;
+    std::unique_ptr<CollisionWorld> collisions_;  // outlives the world: colliders leave it as they go
+    std::unique_ptr<InputState> input_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
     MainThreadQueue mainThread_;
