@@ -143,6 +143,10 @@ int RunHeadless(const std::vector<std::string>& args) {
         }
     }
     std::unique_ptr<Scenario> scenario = it->second();
+    if (!o.sets.empty() && !scenario->AcceptsSets()) {
+        std::fprintf(stderr, "orbitwing-headless: the scenario \"%s\" has no player data to --set\n%s", o.scenario.c_str(), kUsage);
+        return 2;
+    }
 
     eng::HeadlessOptions h;
     h.frameTime = o.dt;

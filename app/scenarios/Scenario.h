@@ -47,6 +47,7 @@ class Scenario {
 public:
     virtual ~Scenario() = default;
     virtual long DefaultFrames() const { return 600; }  // when neither --frames nor --seconds is given
+    virtual bool AcceptsSets() const { return false; }   // whether --set path=value means anything here
     virtual void Setup(ScenarioContext&) {}              // after the engine exists, before the first frame
     virtual void OnFrame(ScenarioContext&) {}            // after each frame
     virtual void Report(ScenarioContext&) {}             // once at the end, fills ctx.result

@@ -52,7 +52,7 @@ TEST(HeadlessRunner, FailedExpectationExitsOneAndSaysWhy) {
 TEST(HeadlessRunner, BadOptionsExitTwoWithUsage) {
     const char* cases[] = {"--scenario nosuch", "--scenario selftest --frames x", "--scenario selftest --bogus 1",
                            "--scenario selftest --now yesterday", "--scenario selftest --screenshot shot.png",
-                           "--scenario selftest --dt 0"};
+                           "--scenario selftest --dt 0", "--scenario selftest --set gold=5"};
     for (const char* c : cases) {
         RunOutput r = RunHeadless(c);
         EXPECT_EQ(r.exitCode, 2) << c << "\n" << r.out;

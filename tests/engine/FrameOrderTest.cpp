@@ -86,3 +86,18 @@ TEST(FrameOrder, LongFramesAreClampedButRealTimeIsNot) {
 }
 
 }  // namespace
+
+#include "engine/app/WallClock.h"
+#include "engine/backend/headless/FakeWallClock.h"
+
+namespace {
+
+TEST(WallClock, GameReadsTheClockTheHostSets) {
+    eng::test::Host host({.wallClockUnix = 1797465600 + 17 * 3600, .utcOffsetSeconds = 7 * 3600});
+    // 17:00 UTC on the 17th is already the 18th at +07:00.
+    EXPECT_EQ(eng::WallClock::Today().ToIso8601(), "2026-12-18T00:00:00+07:00");
+    host.wallClock().Advance(3600);
+    EXPECT_EQ(eng::WallClock::UnixNow(), 1797465600 + 18 * 3600);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "game/core/GameGlobalParam.h"
+
+#include "game/config/ConfigManager.h"
+#include "game/core/GameGlobalEvent.h"
+
+namespace orbitwing {
+
+void GameGlobalParam::SetLEVEL_ID(int value) {
+    const ConfigManager* config = ConfigManager::instanceOrNull();
+    int count = config ? config->level.LevelCount() : 0;
+    if (value <= 0) value = 1;
+    else if (count > 0 && value >= count) value = count;
+    levelId = value;
+}
+
+void GameGlobalParam::SetSTART_SHIP(int value) {
+    start_ship = value;
+    GameGlobalEvent::onStartShipChange.Invoke(value);
+}
+
+void GameGlobalParam::ResetToStartValues() {
+    levelId = 1;
+    start_ship = 1;
+    LEVEL_GO_TO = 0;
+    moveTo = MoveTo::HOME;
+    LEVEL_MODE = Level_Mode::NORMAL;
+    BOSS_MODE_ID = 1;
+    USED_BOOSTER.clear();
+    DIFFICULTY = GameDifficulty::NORMAL;
+}
+
+}  // namespace orbitwing
