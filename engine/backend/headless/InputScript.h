@@ -6,10 +6,10 @@
 // bottom-left, y up; finger ids are whole numbers.
 //
 //   # press, drag, lift
-//   0.50 down 0 540 400        finger 0 touches at (540, 400)
-//   0.60 move 0 560 420        finger 0 moves
-//   1.00 up 0                  finger 0 lifts
-//   1.20 mouse-down 270 480    the mouse's primary button goes down there
+//   0.50 down 0 540 400        # finger 0 touches at (540, 400)
+//   0.60 move 0 560 420        # finger 0 moves
+//   1.00 up 0                  # finger 0 lifts
+//   1.20 mouse-down 270 480    # the mouse's primary button goes down there
 //   1.30 mouse-move 300 500
 //   1.40 mouse-up
 //
