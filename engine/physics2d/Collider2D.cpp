@@ -8,12 +8,21 @@
 
 namespace eng {
 namespace {
-// Angles within this of a quarter turn are taken as exact, so upright and quarter-turned boxes stay exact.
-constexpr float kQuarterSnapDegrees = 1e-3f;
+// A cosine or sine this close to 0 is taken as 0, so upright and quarter-turned boxes stay exact.
+constexpr float kAxisSnap = 1e-6f;
 
-float SnapQuarter(float degrees) {
-    float q = std::round(degrees / 90.0f) * 90.0f;
-    return std::fabs(degrees - q) <= kQuarterSnapDegrees ? q : degrees;
+// The pose of a node turned only about z: cos and sin read straight from the quaternion.
+Affine2 PlanarPose(Vec2 position, const Quat& q, Vec2 scale) {
+    float c = q.w * q.w - q.z * q.z;
+    float s = 2 * q.w * q.z;
+    if (std::fabs(c) <= kAxisSnap) {
+        c = 0;
+        s = s > 0 ? 1.0f : -1.0f;
+    } else if (std::fabs(s) <= kAxisSnap) {
+        s = 0;
+        c = c > 0 ? 1.0f : -1.0f;
+    }
+    return {{c * scale.x, s * scale.x}, {-s * scale.y, c * scale.y}, position};
 }
 }  // namespace
 
@@ -37,6 +46,7 @@ void Collider2D::Reflect(Reflector& r) {
 
 void Collider2D::OnEnable() {
     if (handle_.valid() || !Engine::HasCurrent()) return;
+    transform_ = &transform();
     handle_ = Engine::Current().collisions().Add(static_cast<Collider2D*>(this), node().layer(), LocalShape(),
                                                  {&Collider2D::VersionOf, &Collider2D::PoseOf});
 }
@@ -60,16 +70,16 @@ void Collider2D::OnLayerChanged() {
 
 uint32_t Collider2D::VersionOf(const void* owner) {
     // The counter is process-wide and only grows, so its low half changes with every change as well.
-    return static_cast<uint32_t>(static_cast<const Collider2D*>(owner)->transform().version());
+    return static_cast<uint32_t>(static_cast<const Collider2D*>(owner)->transform_->version());
 }
 
-Affine2 Collider2D::PoseOf(const void* owner) { return WorldPoseOf(static_cast<const Collider2D*>(owner)->transform()); }
+Affine2 Collider2D::PoseOf(const void* owner) { return WorldPoseOf(*static_cast<const Collider2D*>(owner)->transform_); }
 
 Affine2 Collider2D::WorldPoseOf(const Transform& t) {
     Vec3 p = t.position();
     Quat q = t.rotation();
     Vec3 s = t.lossyScale();
-    if (q.x == 0 && q.y == 0) return Affine2::FromTRS(p.xy(), SnapQuarter(q.ZDegrees()), s.xy());
+    if (q.x == 0 && q.y == 0) return PlanarPose(p.xy(), q, s.xy());
     // A node tilted out of the plane (a flip about y) is seen from the front: its axes projected.
     return {q.Rotate({s.x, 0, 0}).xy(), q.Rotate({0, s.y, 0}).xy(), p.xy()};
 }

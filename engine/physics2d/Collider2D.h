@@ -9,6 +9,7 @@
 // version counter on every visit, so a node moved by game code is queried at its new place in the same
 // frame. Shape parameters are changed through setters, which update the entry at once.
 #include "engine/object/Behaviour.h"
+#include "engine/object/Transform.h"
 #include "engine/physics2d/Aabb.h"
 #include "engine/physics2d/Affine2.h"
 #include "engine/physics2d/ColliderShape.h"
@@ -57,6 +58,7 @@ private:
 
     Vec2 offset_;
     CollisionWorld::Handle handle_;
+    const Transform* transform_ = nullptr;  // its node's, read on every visit of a query
 };
 
 }  // namespace eng
