@@ -15,6 +15,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "game/core/GameConstant.h"
 
 namespace orbitwing {
 
@@ -165,6 +166,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     {
         eng::HeadlessControls controls;
         eng::Engine engine(eng::MakeHeadlessPlatform(h, &controls));
+        GameConstant::rnd.Seed(o.seed);
         ScenarioContext ctx{engine, o};
         scenario->Setup(ctx);
         long ran = 0;

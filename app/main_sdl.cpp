@@ -7,6 +7,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/prefs/FilePrefsStore.h"
+#include "game/core/GameConstant.h"
 #include "engine/time/Time.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!platform.info.dataDir.empty()) platform.prefs = std::make_unique<eng::FilePrefsStore>(platform.info.dataDir);
+    const uint64_t seed = static_cast<uint64_t>(platform.wallClock->UnixNow());
     eng::Engine engine(std::move(platform));
+    orbitwing::GameConstant::rnd.Seed(seed);  // every desktop session plays differently
     return RunGame(engine, options);
 }

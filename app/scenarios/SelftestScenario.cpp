@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/core/GameConstant.h"
 
 namespace orbitwing {
 
@@ -78,6 +79,7 @@ ENG_COMPONENT(SelftestKeeper);
 class SelftestScenario final : public Scenario {
 public:
     void Setup(ScenarioContext&) override {
+        firstDraw_ = GameConstant::rnd.RangeInclusive(0, 999999);  // shows the run's seed took effect
         eng::Node& keeper = eng::Node::Create("Keeper");
         keeper_ = &keeper.AddComponent<SelftestKeeper>();
         eng::KeepAcrossLoads(keeper);
@@ -119,6 +121,7 @@ public:
     void Report(ScenarioContext& ctx) override {
         eng::World& world = ctx.engine.world();
         auto& r = ctx.result;
+        r["gameplayDraw"] = firstDraw_;
         r["templates"] = static_cast<int>(probes_.size());
         r["copy"] = copyOk_;
         r["pings"] = pings_;
@@ -144,6 +147,7 @@ private:
     std::vector<eng::Ref<SelftestProbe>> probes_;
     eng::Event<int> ping_;
     int pings_ = 0;
+    int firstDraw_ = 0;
     bool copyOk_ = false;
     bool prefsOk_ = false;
     std::shared_ptr<eng::SceneLoad> load_;

@@ -145,25 +145,28 @@ void World::OnActivationChanged(Node& node) {
 
 void World::Activate(Node& node) {
     node.activeInHierarchy_ = true;
-    if (!lifecycleSuspended_) {
-        // Index loop: a hook may add components to this node.
-        for (size_t i = 0; i < node.components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(node.components_[i].get());
-            if (!b || !b->alive()) continue;
-            if (!b->created_) {
-                b->created_ = true;
-                b->OnCreate();
-            }
-            if (!node.activeInHierarchy_ || !node.alive()) return;  // a hook turned it off again
-            if (b->alive() && b->enabled_) EnterEnabled(*b);
-            if (!node.activeInHierarchy_ || !node.alive()) return;
-        }
-    }
+    if (!lifecycleSuspended_ && !WakeComponents(node)) return;
     for (size_t i = 0; i < node.transform_.children_.size(); ++i) {
         Node& child = node.transform_.children_[i]->node();
         if (child.activeSelf_ && !child.activeInHierarchy_ && child.alive()) Activate(child);
         if (!node.activeInHierarchy_) return;
     }
+}
+
+bool World::WakeComponents(Node& node) {
+    // Index loop: a hook may add components to this node.
+    for (size_t i = 0; i < node.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(node.components_[i].get());
+        if (!b || !b->alive()) continue;
+        if (!b->created_) {
+            b->created_ = true;
+            b->OnCreate();
+        }
+        if (!node.activeInHierarchy()) return false;  // a hook turned it off again
+        if (b->alive() && b->enabled_) EnterEnabled(*b);
+        if (!node.activeInHierarchy()) return false;
+    }
+    return true;
 }
 
 void World::Deactivate(Node& node) {
@@ -190,18 +193,7 @@ void World::ResumeLifecycle(Node& subtreeRoot) {
 }
 
 void World::RunLifecycle(Node& node) {
-    if (!node.alive() || !node.activeInHierarchy()) return;
-    for (size_t i = 0; i < node.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(node.components_[i].get());
-        if (!b || !b->alive()) continue;
-        if (!b->created_) {
-            b->created_ = true;
-            b->OnCreate();
-        }
-        if (!node.activeInHierarchy()) return;
-        if (b->alive() && b->enabled_) EnterEnabled(*b);
-        if (!node.activeInHierarchy()) return;
-    }
+    if (!node.alive() || !node.activeInHierarchy() || !WakeComponents(node)) return;
     for (size_t i = 0; i < node.transform_.children_.size(); ++i) RunLifecycle(node.transform_.children_[i]->node());
 }
 

@@ -82,6 +82,7 @@ private:
     void EnterEnabled(Behaviour& b);
     void LeaveEnabled(Behaviour& b, bool callHook);
     void RunLifecycle(Node& node);  // pre-order creation and enable of a freshly built subtree
+    bool WakeComponents(Node& node);  // creation and enable hooks of one node; false if it went inactive
     void MarkSubtreeDead(Node& node);
     void RunTeardownHooks(Node& node);
     void Dispatch(int hook);

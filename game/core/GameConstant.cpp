@@ -1,5 +1,7 @@
 #include "game/core/GameConstant.h"
 
+#include "engine/app/StaticResets.h"
+
 #include "game/core/GameGlobalParam.h"
 
 namespace orbitwing {
@@ -10,6 +12,11 @@ float GameConstant::GetModelHPScale() {
         case GameDifficulty::NIGHTMARE: return 1.0f;
         default: return 0.0f;
     }
+}
+
+namespace {
+// A new engine starts the gameplay stream from seed 1 until the run seeds it.
+const bool kRegistered = eng::StaticResets::Add([] { GameConstant::rnd.Seed(1); });
 }
 
 }  // namespace orbitwing

@@ -1,6 +1,7 @@
 #pragma once
 // The battle's broadcast events, process-wide. Listeners add and remove themselves (or subscribe with
-// an owner object and die with it); the events are never cleared as a whole.
+// an owner object and die with it). During play they are never cleared as a whole; a new engine
+// (a test, a headless run) starts with none.
 #include "engine/base/Event.h"
 #include "game/core/LoseParam.h"
 #include "game/core/StartWaveParam.h"
@@ -26,6 +27,9 @@ public:
     static inline eng::Event<EnemyBase*> onEnemiesDeath;  // an enemy was killed by damage
     static inline eng::Event<LoseParam> onLose;      // the player died without a revive
     static inline eng::Event<WinParam> onWin;        // the player won
+
+    // Drops every listener of every event.
+    static void ClearAll();
 };
 
 }  // namespace orbitwing

@@ -1,5 +1,7 @@
 #include "game/core/GameGlobalParam.h"
 
+#include "engine/app/StaticResets.h"
+
 #include "game/config/ConfigManager.h"
 #include "game/core/GameGlobalEvent.h"
 
@@ -27,6 +29,10 @@ void GameGlobalParam::ResetToStartValues() {
     BOSS_MODE_ID = 1;
     USED_BOOSTER.clear();
     DIFFICULTY = GameDifficulty::NORMAL;
+}
+
+namespace {
+const bool kRegistered = eng::StaticResets::Add(&GameGlobalParam::ResetToStartValues);
 }
 
 }  // namespace orbitwing

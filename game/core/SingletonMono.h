@@ -1,13 +1,9 @@
 #pragma once
 // A scene singleton: one component of type T, found or made on first use through ins().
 // At creation it records itself as the instance and calls OnAwake(), where subclasses set up.
-#include <string>
-#include <typeinfo>
-
-#include "engine/object/Node.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/scene/World.h"
-#include "game/core/TypeNames.h"
+#include "game/core/SingletonLookup.h"
 
 namespace orbitwing {
 
@@ -16,17 +12,7 @@ class SingletonMono : public eng::Behaviour {
 public:
     // The instance: the recorded one while its object lives; else the first T in the loaded scenes,
     // inactive objects included; else a new object named after T with a T added.
-    static T& ins() {
-        if (T* t = instance_.get()) return *t;
-        if (T* found = eng::World::Current().FindFirst<T>(true)) {
-            instance_ = found;
-            return *found;
-        }
-        eng::Node& node = eng::Node::Create(FullTypeName<T>());
-        T& made = node.AddComponent<T>();
-        instance_ = &made;
-        return made;
-    }
+    static T& ins() { return FindOrMakeSingleton(instance_, true); }
     // The instance if one exists now, without finding or making one.
     static T* instanceOrNull() { return instance_.get(); }
 

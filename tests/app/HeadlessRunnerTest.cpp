@@ -42,6 +42,17 @@ TEST(HeadlessRunner, SelftestPassesAndIsIdenticalOverTwoRuns) {
     EXPECT_NE(a.out.find("\"prefs\":true"), std::string::npos);
 }
 
+TEST(HeadlessRunner, SeedDrivesTheGameplayStream) {
+    auto draw = [](const char* seed) {
+        std::string line = ResultLine(RunHeadless(std::string("--scenario selftest --frames 1 --seed ") + seed).out);
+        size_t at = line.find("\"gameplayDraw\":");
+        return at == std::string::npos ? std::string() : line.substr(at, line.find(',', at) - at);
+    };
+    EXPECT_FALSE(draw("7").empty());
+    EXPECT_EQ(draw("7"), draw("7"));
+    EXPECT_NE(draw("7"), draw("8"));
+}
+
 TEST(HeadlessRunner, FailedExpectationExitsOneAndSaysWhy) {
     RunOutput r = RunHeadless("--scenario selftest --frames 10 --expect frames=11 --expect nosuch=1");
     EXPECT_EQ(r.exitCode, 1);

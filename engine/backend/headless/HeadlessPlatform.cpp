@@ -1,6 +1,7 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 
 #include "engine/app/DirectoryFileSystem.h"
+#include "engine/audio/SimAudioBackend.h"
 #include "engine/backend/headless/FakeWallClock.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/prefs/FilePrefsStore.h"
@@ -11,6 +12,7 @@ namespace eng {
 PlatformServices MakeHeadlessPlatform(const HeadlessOptions& options, HeadlessControls* controls) {
     PlatformServices p;
     p.render = std::make_unique<NullRenderBackend>(options.screen);
+    p.audio = std::make_unique<SimAudioBackend>();
     auto events = std::make_unique<ScriptedAppEvents>();
     auto clock = std::make_unique<FakeWallClock>(options.wallClockUnix, options.utcOffsetSeconds);
     auto input = std::make_unique<ScriptedInput>();

@@ -1,5 +1,5 @@
 #pragma once
-// The headless backend: no window, no sound device; a fixed frame time, a settable wall clock,
+// The headless backend: no window, simulated sound voices; a fixed frame time, a settable wall clock,
 // scripted app events and the assets read from a directory. Every test and the headless runner use it.
 #include <string>
 #include <vector>
