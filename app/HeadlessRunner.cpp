@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
-#include <iostream>
 
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"

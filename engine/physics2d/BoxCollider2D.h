@@ -7,7 +7,7 @@ namespace eng {
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vec2 size() const { return size_; }
+    Vec2 size() const { return size_; }  // full width and height, local units
     void setSize(Vec2 size);  // takes effect for the next query
 
 protected:

@@ -7,7 +7,7 @@ namespace eng {
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius() const { return radius_; }
+    float radius() const { return radius_; }  // local units
     void setRadius(float radius);  // takes effect for the next query
 
 protected:

@@ -24,7 +24,7 @@ public:
 
     // The shape's centre relative to the node's origin, in the node's local units.
     Vec2 offset() const { return offset_; }
-    void setOffset(Vec2 offset);
+    void setOffset(Vec2 offset);  // takes effect for the next query
 
     // The world bounds of the shape where it is now; empty while the collider takes no part.
     Aabb worldBounds() const;
@@ -34,9 +34,9 @@ public:
     // "offset", "isTrigger", then the subclass's shape fields; a read updates the world entry.
     void Reflect(Reflector& r) final;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnEnable() override;   // joins the collision world, at the end of its layer's list
+    void OnDisable() override;  // leaves it
+    void OnDestroy() override;  // leaves it, if a destroy while enabled got here first
 
     // Takes the entry out of the world; the facade calls it for a collider destroyed earlier this frame.
     void LeaveCollisionWorld();
@@ -50,7 +50,7 @@ protected:
     virtual void ReflectShape(Reflector& r) = 0;
     // Hands a changed local shape to the world entry, if there is one.
     void ShapeChanged();
-    void OnLayerChanged() override;
+    void OnLayerChanged() override;  // moves the entry to the node's new layer
 
 private:
     static uint32_t VersionOf(const void* owner);  // the node transform's change counter

@@ -24,6 +24,7 @@ public:
 
     // Uses an outline shared with other colliders; null leaves the collider with no shape.
     void SetOutline(std::shared_ptr<const PolygonShape> outline);
+    // The outline in use, possibly shared with other colliders; never changed in place.
     const std::shared_ptr<const PolygonShape>& outline() const { return outline_; }
 
 protected:

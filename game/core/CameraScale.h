@@ -13,7 +13,7 @@ public:
     // `authoredSize` shows at baseAspect.
     static float FittedSize(float authoredSize, float aspect) { return baseAspect / aspect * authoredSize; }
 
-    void OnCreate() override;
+    void OnCreate() override;  // fits the camera on this object, once
 };
 
 }  // namespace orbitwing

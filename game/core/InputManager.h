@@ -25,8 +25,8 @@ public:
     int64_t lastestFingerId = 0;  // the finger followed
 
     void Reflect(eng::Reflector& r) override;  // "cd"
-    void OnStart() override;
-    void OnUpdate() override;
+    void OnStart() override;   // the very first press is accepted
+    void OnUpdate() override;  // follows the pointer and raises this frame's events
 };
 
 }  // namespace orbitwing

@@ -27,10 +27,10 @@ public:
     bool IsInCamera2D(eng::Vec2 pos, float scale = 1) const;
 
 protected:
-    void OnAwake() override;
+    void OnAwake() override;  // takes the camera, fits it and measures the visible area
 
 private:
-    eng::Vec2 CameraPosition() const;
+    eng::Vec2 CameraPosition() const;  // the camera's, or this object's without one
 
     float height_ = 0;
     float width_ = 0;

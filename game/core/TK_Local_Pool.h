@@ -50,14 +50,15 @@ public:
         index_ = -1;
     }
 
-    int total() const { return total_; }
+    int total() const { return total_; }  // copies asked for
     // The copies, in creation order.
     const std::vector<eng::Ref<T>>& list() const { return list_; }
     // The last handed-out position; -1 when nothing was handed out since creation or DeSpawnAll().
     int index() const { return index_; }
-    eng::Node* parent() const { return parent_.get(); }
+    eng::Node* parent() const { return parent_.get(); }  // where the copies live; none for scene roots
 
 private:
+    // Makes the copies with `make`, runs their creation hooks and puts them away.
     template <class Make>
     void Build(Make&& make) {
         for (int i = 0; i < total_; ++i) {

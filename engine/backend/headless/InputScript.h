@@ -43,6 +43,7 @@ public:
     // The script in `text`; none with `error` set to "line N: what was wrong" on the first bad line.
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
 
+    // Every line's action, in file order.
     const std::vector<Step>& steps() const { return steps_; }
     // Hands every not yet fed step due by a frame starting at `frameStart` to `input`, in order; returns
     // how many. Called before each frame with that frame's start time.

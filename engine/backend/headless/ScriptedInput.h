@@ -16,12 +16,13 @@ public:
     void TouchMove(int64_t fingerId, Vec2 position);   // ignored for a finger that is not down
     void TouchEnd(int64_t fingerId);                   // ignored for a finger that is not down
     void MouseDown(Vec2 position);                     // the primary button, at that position
-    void MouseMove(Vec2 position);
+    void MouseMove(Vec2 position);                     // the mouse moves, button unchanged
     void MouseUp();                                    // where the mouse is
 
     // Actions queued for the next input step.
     size_t pendingCount() const { return pending_.size(); }
 
+    // The engine's input step: applies the queued actions and reports the fingers and the mouse.
     void Poll(RawInputFrame& out) override;
 
 private:
