@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "app/ScreenshotTaker.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/headless/InputScript.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -98,6 +103,17 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
     return {};
 }
 
+// Reads and parses --script FILE; an error message, empty when fine.
+std::string LoadScript(const std::string& path, std::optional<eng::InputScript>& script) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read the input script " + path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    script = eng::InputScript::Parse(text.str(), error);
+    return script ? std::string() : "input script " + path + ", " + error;
+}
+
 // The text an expectation compares with: strings bare, everything else as JSON.
 std::string ExpectText(const nlohmann::ordered_json& v) {
     return v.is_string() ? v.get<std::string>() : v.dump();
@@ -124,6 +140,13 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         std::fprintf(stderr, "\n%s", kUsage);
         return 2;
     }
+    std::optional<eng::InputScript> script;
+    if (!o.script.empty()) {
+        if (std::string err = LoadScript(o.script, script); !err.empty()) {
+            std::fprintf(stderr, "orbitwing-headless: %s\n%s", err.c_str(), kUsage);
+            return 2;
+        }
+    }
     std::unique_ptr<Scenario> scenario = it->second();
     if (!o.sets.empty() && !scenario->AcceptsSets()) {
         std::fprintf(stderr, "orbitwing-headless: the scenario \"%s\" has no player data to --set\n%s", o.scenario.c_str(), kUsage);
@@ -144,7 +167,8 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
                   : o.seconds >= 0 ? static_cast<long>(std::ceil(o.seconds / o.dt - 1e-9))
                                    : std::max(scenario->DefaultFrames(), shots.FramesNeeded(o.dt));
 
-    eng::PlatformServices platform = eng::MakeHeadlessPlatform(h);
+    eng::HeadlessControls controls;
+    eng::PlatformServices platform = eng::MakeHeadlessPlatform(h, &controls);
     if (!o.screenshots.empty()) {
         std::string why = "this build has no SDL backend";
         std::unique_ptr<eng::IRenderBackend> drawing;
@@ -178,6 +202,8 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         }
         long ran = 0;
         while (ran < frames && !ctx.finished) {
+            // Frame `ran` starts at ran x dt; the script's actions due by then apply in its input step.
+            if (script) script->FeedUntil(static_cast<double>(ran) * o.dt, *controls.input);
             engine.Tick();
             ++ran;
             scenario->OnFrame(ctx);
