@@ -200,8 +200,11 @@ SpriteGallery::Contents SpriteGallery::Build(eng::Engine& engine) {
     const float barWidth = 2.3f;
     b.Sliced("hpbar_bg", {-2.55f + barWidth * 0.5f, 2.35f, 0}, {barWidth, 0.2f}, Color::White(), 1);
     eng::SpriteRenderer& bar = b.Sliced("hpbar_fg", {-2.55f, 2.35f, 0}, {barWidth * 0.6f, 0.2f}, Color::White(), 2);
-    bar.sprite = std::make_shared<eng::Sprite>(*bar.sprite);  // the fill grows from its left end
-    std::const_pointer_cast<eng::Sprite>(bar.sprite)->pivot = {0, 0.5f};
+    if (bar.sprite) {
+        auto fill = std::make_shared<eng::Sprite>(*bar.sprite);
+        fill->pivot = {0, 0.5f};  // the fill grows from its left end
+        bar.sprite = std::move(fill);
+    }
     b.Text("sliced bar, width = share", {-1.4f, 2.14f, 0}, 0.09f, kCaption);
 
     const Color tints[] = {{1, 0.35f, 0.35f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 1, 0.45f, 1}, {0.35f, 0.75f, 1, 1}, {0.85f, 0.5f, 1, 1}};

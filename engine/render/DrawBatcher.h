@@ -25,7 +25,7 @@ public:
     void Flush();
 
     int draws() const { return draws_; }    // backend draws so far
-    int quads() const { return quads_; }    // quads that reached the screen
+    int quads() const { return quads_; }    // pieces that reached the screen: quads, or cells of split ones
 
 private:
     struct ViewVertex {
