@@ -13,6 +13,7 @@ struct ParticleBatch {
     const ParticleSystem* system = nullptr;
     const std::string* sprite = nullptr;  // sprite name (the system's renderer setting)
     ParticleBlend blend = ParticleBlend::Alpha;
+    int sortingLayer = 0;
     int sortingOrder = 0;
     int layer = 0;                        // the node's layer, for camera culling masks
     size_t first = 0;                     // index of its first sprite in the sprite list

@@ -91,6 +91,7 @@ void ParticleSettings::Renderer::Reflect(Reflector& r) {
     r("sprite", sprite);
     ReflectEnumName(r, "blend", blend, kBlendNames);
     r("sortingOrder", sortingOrder);
+    r("sortingLayer", sortingLayer);
 }
 
 void ParticleSettings::Reflect(Reflector& r) {

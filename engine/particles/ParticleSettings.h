@@ -91,11 +91,12 @@ struct ParticleSettings {
         FloatRange angularVelocity;       // degrees per second, drawn per particle
         void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
-    // How the particles are drawn.
+    // How the particles are drawn: where they sort among the other renderers, like any renderer.
     struct Renderer {
         std::string sprite;               // sprite name in the sprite catalogue
         ParticleBlend blend = ParticleBlend::Alpha;
         int sortingOrder = 0;             // higher draws later, over lower
+        int sortingLayer = 0;             // drawn in increasing layer, then order, as other renderers are
         void Reflect(Reflector& r);  // the fields above, enumerations as words
     };
 

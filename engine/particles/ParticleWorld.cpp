@@ -41,6 +41,7 @@ void ParticleWorld::Collect(std::vector<ParticleBatch>& batches, std::vector<Par
         b.system = s;
         b.sprite = &s->settings.renderer.sprite;
         b.blend = s->settings.renderer.blend;
+        b.sortingLayer = s->settings.renderer.sortingLayer;
         b.sortingOrder = s->settings.renderer.sortingOrder;
         b.layer = s->node().layer();
         b.first = sprites.size();

@@ -4,11 +4,17 @@
 
 #include "engine/app/Engine.h"
 #include "engine/object/Node.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleWorld.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/DrawBatcher.h"
+#include "engine/render/ParticleQuads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderRegistry.h"
+#include "engine/render/SkeletonQuads.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace eng {
 
@@ -17,6 +23,17 @@ RenderSystem::RenderSystem(IRenderBackend* backend)
 
 RenderSystem::~RenderSystem() {
     for (Renderer* r : renderers_) r->registryIndex_ = -1;
+}
+
+void RenderSystem::Add(skel::SkeletonAnimation& skeleton) {
+    if (std::find(skeletons_.begin(), skeletons_.end(), &skeleton) == skeletons_.end()) skeletons_.push_back(&skeleton);
+}
+
+void RenderSystem::Remove(skel::SkeletonAnimation& skeleton) {
+    auto it = std::find(skeletons_.begin(), skeletons_.end(), &skeleton);
+    if (it == skeletons_.end()) return;
+    *it = skeletons_.back();
+    skeletons_.pop_back();
 }
 
 RenderSystem& RenderSystem::Current() { return Engine::Current().renderSystem(); }
@@ -45,25 +62,56 @@ void RenderSystem::CamerasInOrder(std::vector<Camera*>& out) {
 }
 
 void RenderSystem::Gather(const Camera& camera, const CameraProjection& projection, std::vector<Renderer*>& out) const {
-    struct Entry {
-        Renderer* renderer;
-        float distance;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(renderers_.size());
-    for (Renderer* r : renderers_) {
-        if (!r->alive() || !r->isActiveAndEnabled() || !r->node().activeInHierarchy()) continue;
-        if ((camera.cullingMask & (1u << r->node().layer())) == 0) continue;
-        entries.push_back({r, projection.ToView(r->transform().position()).z});
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.renderer->sortingLayer != b.renderer->sortingLayer) return a.renderer->sortingLayer < b.renderer->sortingLayer;
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
-        if (a.distance != b.distance) return a.distance > b.distance;
-        return a.renderer->serial() < b.renderer->serial();
-    });
+    static const std::vector<ParticleBatch> kNoParticles;
+    std::vector<DrawEntry> entries;
+    Gather(camera, projection, kNoParticles, entries);
     out.clear();
-    for (const Entry& e : entries) out.push_back(e.renderer);
+    for (const DrawEntry& e : entries)
+        if (e.renderer) out.push_back(e.renderer);
+}
+
+void RenderSystem::Gather(const Camera& camera, const CameraProjection& projection,
+                          const std::vector<ParticleBatch>& particles, std::vector<DrawEntry>& out) const {
+    out.clear();
+    auto seen = [&](const Node& node) {
+        return node.activeInHierarchy() && (camera.cullingMask & (1u << node.layer())) != 0;
+    };
+    for (Renderer* r : renderers_) {
+        if (!r->alive() || !r->isActiveAndEnabled() || !seen(r->node())) continue;
+        DrawEntry e;
+        e.renderer = r;
+        e.sortingLayer = r->sortingLayer;
+        e.sortingOrder = r->sortingOrder;
+        e.distance = projection.ToView(r->transform().position()).z;
+        e.serial = r->serial();
+        out.push_back(e);
+    }
+    for (skel::SkeletonAnimation* s : skeletons_) {
+        if (!s->alive() || !s->isActiveAndEnabled() || !seen(s->node()) || !s->data()) continue;
+        DrawEntry e;
+        e.skeleton = s;
+        e.sortingLayer = s->sortingLayer;
+        e.sortingOrder = s->sortingOrder;
+        e.distance = projection.ToView(s->transform().position()).z;
+        e.serial = s->serial();
+        out.push_back(e);
+    }
+    for (const ParticleBatch& b : particles) {
+        if (!b.system || !b.system->alive() || (camera.cullingMask & (1u << b.layer)) == 0) continue;
+        DrawEntry e;
+        e.particles = &b;
+        e.sortingLayer = b.sortingLayer;
+        e.sortingOrder = b.sortingOrder;
+        e.distance = projection.ToView(b.system->transform().position()).z;
+        e.serial = b.system->serial();
+        out.push_back(e);
+    }
+    std::sort(out.begin(), out.end(), [](const DrawEntry& a, const DrawEntry& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.serial < b.serial;
+    });
 }
 
 void RenderSystem::Render() {
@@ -88,22 +136,52 @@ void RenderSystem::RenderCamera(const Camera& camera, Vec2 screenPixels) {
         ++stats_.draws;
     }
     CameraProjection projection(camera, screenPixels);
-    std::vector<Renderer*> order;
-    Gather(camera, projection, order);
+    particleBatches_.clear();
+    particleSprites_.clear();
+    if (ParticleWorld::HasCurrent()) ParticleWorld::Current().Collect(particleBatches_, particleSprites_);
+    Gather(camera, projection, particleBatches_, entries_);
     RenderView view{projection, *backend_};
     DrawBatcher batcher(*backend_, projection);
-    QuadBatch batch;
-    for (Renderer* r : order) {
-        batch.Clear();
-        r->BuildQuads(view, batch);
-        if (batch.quads.empty()) continue;
-        const Material& m = r->activeMaterial();
-        ShaderRegistry::Find(m.shader())(m, batch, batcher);
+    for (const DrawEntry& e : entries_) {
+        if (e.particles) {
+            DrawParticles(*e.particles, batcher);
+            ++stats_.renderers;
+            continue;
+        }
+        if (e.skeleton) {
+            DrawSkeleton(*e.skeleton, batcher);
+            ++stats_.renderers;
+            continue;
+        }
+        scratch_.Clear();
+        e.renderer->BuildQuads(view, scratch_);
+        if (scratch_.quads.empty()) continue;
+        const Material& m = e.renderer->activeMaterial();
+        ShaderRegistry::Find(m.shader())(m, scratch_, batcher);
         ++stats_.renderers;
     }
     batcher.Flush();
     stats_.quads += batcher.quads();
     stats_.draws += batcher.draws();
+}
+
+void RenderSystem::DrawParticles(const ParticleBatch& batch, DrawSink& out) {
+    std::shared_ptr<const Sprite> sprite;
+    if (batch.sprite && !batch.sprite->empty()) sprite = sprites_.Get(*batch.sprite);
+    scratch_.Clear();
+    ParticleQuads::Build(particleSprites_.data() + batch.first, batch.count, sprite.get(), scratch_);
+    static const Material kPlain("Sprite");
+    if (batch.blend == ParticleBlend::Additive) BuiltinShaders::Additive(kPlain, scratch_, out);
+    else BuiltinShaders::Sprite(kPlain, scratch_, out);
+}
+
+void RenderSystem::DrawSkeleton(skel::SkeletonAnimation& skeleton, DrawSink& out) {
+    skeletonItems_.clear();
+    skeleton.CollectDrawItems(skeletonItems_);
+    size_t used = 0;
+    SkeletonQuads::Build(skeletonItems_, skeleton.transform().position().z, sprites_, skeletonBatches_, used);
+    static const Material kPlain("Sprite");
+    for (size_t i = 0; i < used; ++i) BuiltinShaders::Sprite(kPlain, skeletonBatches_[i], out);
 }
 
 }  // namespace eng

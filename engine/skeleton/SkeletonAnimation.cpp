@@ -1,9 +1,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/app/Engine.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/reflect/Reflector.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng::skel {
 
@@ -16,13 +18,21 @@ void SkeletonAnimation::Reflect(Reflector& r) {
     r("loop", loop);
     r("timeScale", timeScale);
     r("realTime", realTime);
+    r("sortingLayer", sortingLayer);
+    r("sortingOrder", sortingOrder);
 }
 
 void SkeletonAnimation::OnCreate() {
     if (!skeletonData.empty()) SetData(skeletonData);
 }
-void SkeletonAnimation::OnEnable() { AnimationSystem::AddToCurrent(*this); }
-void SkeletonAnimation::OnDisable() { AnimationSystem::RemoveFromCurrent(*this); }
+void SkeletonAnimation::OnEnable() {
+    AnimationSystem::AddToCurrent(*this);
+    if (Engine::HasCurrent()) Engine::Current().renderSystem().Add(*this);
+}
+void SkeletonAnimation::OnDisable() {
+    AnimationSystem::RemoveFromCurrent(*this);
+    if (Engine::HasCurrent()) Engine::Current().renderSystem().Remove(*this);
+}
 
 bool SkeletonAnimation::SetData(std::string_view name) {
     std::shared_ptr<const SkeletonData> data = SkeletonData::Load(name);

@@ -1,10 +1,12 @@
 #pragma once
 // A skeleton in the world: its data by name, a skin, an animation state advanced in the animation step
 // (on frame time, or on real time when realTime is set) and a pose computed only when someone asks for
-// it (the renderer), so headless runs pay for timing only.
+// it (the renderer), so headless runs pay for timing only. The render system draws every enabled one on an
+// active node, sorted among the other renderers by its sorting layer and order.
 //
 // Template fields: "skeletonData" ("ske_duck" = skeletons/ske_duck.skel.json), "skin" ("" = default),
-// "animation" and "loop" (played on track 0 when the data is set), "timeScale", "realTime".
+// "animation" and "loop" (played on track 0 when the data is set), "timeScale", "realTime",
+// "sortingLayer", "sortingOrder".
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@ public:
     bool loop = true;
     float timeScale = 1;   // multiplies every track
     bool realTime = false;
+    int sortingLayer = 0;  // drawn in increasing layer, then order, as other renderers are
+    int sortingOrder = 0;
 
     void Reflect(Reflector& r) override;
     void OnCreate() override;

@@ -1,0 +1,24 @@
+#pragma once
+// One thing the render system draws for a camera, with where it sorts: a renderer, the live particles of
+// one particle system, or a posed skeleton. Exactly one of the three pointers is set.
+#include <cstdint>
+
+namespace eng {
+
+class Renderer;
+struct ParticleBatch;
+namespace skel {
+class SkeletonAnimation;
+}
+
+struct DrawEntry {
+    Renderer* renderer = nullptr;
+    const ParticleBatch* particles = nullptr;  // points into the frame's collected batches
+    skel::SkeletonAnimation* skeleton = nullptr;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    float distance = 0;   // in front of the camera; within one order the farther draws first
+    uint64_t serial = 0;  // creation order of the component, the last tie-break
+};
+
+}  // namespace eng
