@@ -1,9 +1,15 @@
-// The multi-ray probe: rays side by side across the size with the uncentred offsets, tried in order.
+// The multi-ray probe: rays side by side across the size with the uncentred offsets, tried in order; and
+// clips played on real time for the views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/object/Node.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/testing/TestHost.h"
+#include "engine/time/Time.h"
 #include "game/core/QPhysic2dExt.h"
 
 namespace {
@@ -37,6 +43,67 @@ TEST(QPhysic2dExt, TheLastOffsetStopsShortOfTheFarSide) {
     Post("other layer", {0, 1}, 9);
     EXPECT_EQ(orbitwing::QPhysic2dExt::MultiRaycast(4, {0, 0}, {0, 1}, 2, {1u << 7}, 10), nullptr);
     EXPECT_STREQ(NameOf(orbitwing::QPhysic2dExt::MultiRaycast(1, {0, 0}, {0, 1}, 0, {1u << 9}, 10)), "other layer");
+}
+
+}  // namespace
+
+// The real-time clip playback of the views: a panel with a title and a badge and a player holding the
+// test clips ("panel_in": 1 s, once; "pulse": 0.5 s, looping).
+namespace {
+
+class View : public eng::Behaviour {};
+
+struct PlayAnimFixture : ::testing::Test {
+    eng::test::Host host;
+    eng::Node& panel = eng::Node::Create("Panel");
+    eng::Node& title = eng::Node::Create("Title", &panel);
+    eng::Node& badge = eng::Node::Create("Badge", &panel);
+    eng::ClipPlayer& player = panel.AddComponent<eng::ClipPlayer>();
+    View& view = panel.AddComponent<View>();
+    int completed = 0;
+    PlayAnimFixture() { player.clips = {"panel_in", "pulse"}; }
+    void Play(const char* clip) {
+        view.StartRoutine(orbitwing::QPhysic2dExt::PlayAnim(&player, clip, [this] { ++completed; }));
+    }
+};
+
+TEST_F(PlayAnimFixture, PlaysOnRealTimeWhileTheGameIsFrozenThenCompletesAFrameAfterStopping) {
+    eng::Time::setTimeScale(0);
+    Play("panel_in");
+    EXPECT_FLOAT_EQ(title.transform().localPosition().y, -2);  // started at 0
+    host.Frame(30);
+    EXPECT_NEAR(title.transform().localPosition().y, -1, 1e-3);
+    EXPECT_FALSE(badge.activeSelf());
+    host.Frame(29);
+    EXPECT_EQ(completed, 0);
+    host.Frame(3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(title.transform().localPosition().y, 0);
+    EXPECT_TRUE(badge.activeSelf());
+    host.Frame(10);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(PlayAnimFixture, ALoopingClipStartsAgainAndNeverCompletes) {
+    Play("pulse");
+    host.Frame(15);  // a quarter of a second: half way up
+    EXPECT_NEAR(panel.transform().localScale().y, 1.5f, 1e-3);
+    host.Frame(60);
+    EXPECT_EQ(completed, 0);
+    float lowest = 3;
+    for (int i = 0; i < 40; ++i) {
+        host.Frame();
+        lowest = std::min(lowest, panel.transform().localScale().y);
+    }
+    EXPECT_LT(lowest, 1.1f);  // it went round again from the start
+}
+
+TEST_F(PlayAnimFixture, AClipThePlayerLacksCompletesAtOnce) {
+    eng::LogCapture log;
+    Play("no_such_clip");
+    host.Frame();
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(log.Contains("no_such_clip"));
 }
 
 }  // namespace
