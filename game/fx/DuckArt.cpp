@@ -226,7 +226,142 @@ void WholeDuck(ArtCanvas& c, const Palette& p) {
     if (HasGear(p)) At(c, {0, 0.16f}, 1, [&] { Gear(c, p); });
 }
 
+
+// The rig's parts: each canvas is the quad the rig gives the part, and the part fills it.
+constexpr float kRigPixelsPerUnit = 2 * kBattlePixelsPerUnit;
+
+// Draws `draw` scaled by (sx, sy) about an offset of the canvas.
+template <typename F>
+void Fitted(ArtCanvas& c, Vec2 offset, float sx, float sy, F draw) {
+    c.P().Save();
+    c.P().Translate(offset);
+    c.P().Scale(sx, sy);
+    draw();
+    c.P().Restore();
+}
+
+eng::SpriteArt RigBody(const Palette& p) {
+    ArtCanvas c(0.46f, 0.42f, {}, kRigPixelsPerUnit);
+    Fitted(c, {}, 1.08f, 1.16f, [&] { Body(c, p); });
+    return c.Finish();
+}
+
+eng::SpriteArt RigHead(const Palette& p) {
+    ArtCanvas c(0.32f, 0.3f, {}, kRigPixelsPerUnit);
+    Fitted(c, {}, 1.04f, 0.97f, [&] { Head(c, p); });
+    return c.Finish();
+}
+
+// The shoulder sits 0.08 in from the quad's left edge and 0.07 below its top edge.
+eng::SpriteArt RigWing(const Palette& p) {
+    ArtCanvas c(0.2f, 0.28f, {}, kRigPixelsPerUnit);
+    Fitted(c, {-0.08f, 0.07f}, 1.0f, 1.35f, [&] { Wing(c, p); });
+    return c.Finish();
+}
+
+eng::SpriteArt RigEyes(const Palette& p) {
+    ArtCanvas c(0.2f, 0.08f, {}, kRigPixelsPerUnit);
+    Fitted(c, {0.055f, -0.008f}, 0.72f, 0.62f, [&] { Eye(c, p); });
+    Fitted(c, {-0.055f, -0.008f}, -0.72f, 0.62f, [&] { Eye(c, p); });
+    return c.Finish();
+}
+
+eng::SpriteArt RigBeak(const Palette& p) {
+    ArtCanvas c(0.12f, 0.08f, {}, kRigPixelsPerUnit);
+    Fitted(c, {0, -0.002f}, 0.82f, 0.85f, [&] { Beak(c, p); });
+    return c.Finish();
+}
+
+eng::SpriteArt RigFeet(const Palette& p) {
+    ArtCanvas c(0.3f, 0.09f, {}, kRigPixelsPerUnit);
+    for (float x : {-0.075f, 0.075f}) Fitted(c, {x, 0.03f}, 1.1f, 1.05f, [&] { Foot(c, p); });
+    return c.Finish();
+}
+
+// A round bomb helmet over the top of the head with a lit fuse.
+eng::SpriteArt RigHelmet(const Palette& p) {
+    ArtCanvas c(0.26f, 0.16f, {}, kRigPixelsPerUnit);
+    Path dome = Path().MoveTo({-0.115f, -0.06f}).Arc({0, -0.06f}, 0.115f, 180, 0).Close();
+    c.Body(dome, Soft(p.gear));
+    c.P().Fill(Path().Rect({-0.118f, -0.075f}, {0.118f, -0.05f}), Darken(p.gear, 0.4f));
+    c.P().Stroke(Path().MoveTo({0.0f, 0.05f}).QuadTo({0.02f, 0.065f}, {0.05f, 0.06f}), 0.009f, Hex(0xC8B48A));
+    c.Glow({0.055f, 0.058f}, 0.035f, Hex(0xFFB02E), 1.0f);
+    DrawLight(c, {0.055f, 0.058f}, 0.009f, Hex(0xFFE07A));
+    return c.Finish();
+}
+
+eng::SpriteArt RigVisor(const Palette& p) {
+    ArtCanvas c(0.24f, 0.09f, {}, kRigPixelsPerUnit);
+    Path visor = Path().RoundedRect({-0.11f, -0.035f}, {0.11f, 0.035f}, 0.025f);
+    c.Body(visor, Soft(p.gear));
+    Path glass = Path().RoundedRect({-0.095f, -0.022f}, {0.095f, 0.022f}, 0.018f);
+    c.P().Fill(glass, Paint::Linear({0, 0.022f}, {0, -0.022f}, Hex(0xFF5A4A), Hex(0x9A0E0E)));
+    c.Glow({0.04f, 0}, 0.04f, Hex(0xFF2A2A), 0.9f);
+    c.Glow({-0.04f, 0}, 0.04f, Hex(0xFF2A2A), 0.9f);
+    c.P().Line({-0.08f, 0.01f}, {0.08f, 0.01f}, 0.005f, WithAlpha(Color::White(), 0.5f));
+    return c.Finish();
+}
+
+eng::SpriteArt RigAntenna() {
+    ArtCanvas c(0.1f, 0.2f, {}, kRigPixelsPerUnit);
+    c.P().Line({0, -0.09f}, {0.01f, 0.06f}, 0.012f, Hex(0x3A4150));
+    c.Body(Path().RoundedRect({-0.025f, -0.095f}, {0.025f, -0.07f}, 0.008f), Soft(Hex(0x69758A)));
+    c.Glow({0.01f, 0.07f}, 0.04f, Hex(0xFF3030), 1.0f);
+    DrawLight(c, {0.01f, 0.07f}, 0.014f, Hex(0xFF3030));
+    return c.Finish();
+}
+
+// The whole duck's outline in white with a soft edge, the body centre 0.1 below the quad's centre.
+eng::SpriteArt RigFlash() {
+    ArtCanvas c(0.56f, 0.68f, {}, kRigPixelsPerUnit);
+    Path shape = Path()
+                     .Ellipse({0, -0.1f}, {0.215f, 0.19f})
+                     .Circle({0, 0.1f}, 0.16f)
+                     .Ellipse({0.2f, -0.1f}, {0.065f, 0.13f}, -20)
+                     .Ellipse({-0.2f, -0.1f}, {0.065f, 0.13f}, 20)
+                     .Ellipse({0, -0.3f}, {0.13f, 0.035f});
+    eng::Image layer = c.NewLayer();
+    {
+        auto painter = c.PainterFor(layer);
+        painter->Fill(shape, Color::White());
+    }
+    eng::ImageFilters::BoxBlur(layer, 3);
+    c.P().Target().Composite(layer, 0, 0);
+    return c.Finish();
+}
+
 }  // namespace
+
+const std::vector<std::string>& DuckArt::RigNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const std::string& skin : Skins())
+            for (const char* part : {"body", "head", "wing"}) n.push_back(std::string("duck_") + part + "_" + skin);
+        for (const char* other : {"duck_eyes", "duck_eyes_red", "duck_beak", "duck_feet", "duck_helmet_vitbom",
+                                  "duck_visor_vitcbg", "duck_antenna_vitcbg", "duck_flash"})
+            n.push_back(other);
+        return n;
+    }();
+    return names;
+}
+
+eng::SpriteArt DuckArt::RigPart(const std::string& name) {
+    for (const std::string& skin : Skins()) {
+        Palette p = PaletteOf(skin);
+        if (name == "duck_body_" + skin) return RigBody(p);
+        if (name == "duck_head_" + skin) return RigHead(p);
+        if (name == "duck_wing_" + skin) return RigWing(p);
+    }
+    if (name == "duck_eyes") return RigEyes(PaletteOf("default"));
+    if (name == "duck_eyes_red") return RigEyes(PaletteOf("vitbom1"));
+    if (name == "duck_beak") return RigBeak(PaletteOf("default"));
+    if (name == "duck_feet") return RigFeet(PaletteOf("default"));
+    if (name == "duck_helmet_vitbom") return RigHelmet(PaletteOf("vitbom1"));
+    if (name == "duck_visor_vitcbg") return RigVisor(PaletteOf("vitcbg1"));
+    if (name == "duck_antenna_vitcbg") return RigAntenna();
+    if (name == "duck_flash") return RigFlash();
+    return {};
+}
 
 const std::vector<std::string>& DuckArt::Skins() {
     static const std::vector<std::string> skins = {"default", "vitcon1", "vitcon2", "vitcon3",
@@ -263,6 +398,7 @@ void DuckArt::Register(eng::SpriteCatalogue& catalogue) {
         catalogue.Register("duck_" + skin, [skin] { return Whole(skin); });
     }
     catalogue.Register("duck_crown", [] { return Part("default", "crown"); });
+    for (const std::string& name : RigNames()) catalogue.Register(name, [name] { return RigPart(name); });
 }
 
 }  // namespace orbitwing

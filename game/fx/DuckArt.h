@@ -6,6 +6,10 @@
 // vitbom1..2 (black bomb ducks), vitcbg1..2 (steel cyborgs).
 // Pivots: body and head at their centres, gear and crown at the head's centre, wing at the shoulder
 // (a right wing; the rig mirrors it), foot at the ankle. The idle duck is about 0.5 x 0.7 units.
+// The duck rig (skeletons/ske_duck) draws from its own parts, each filling the quad the rig gives it:
+// "duck_body_<skin>", "duck_head_<skin>", "duck_wing_<skin>" (hanging from the shoulder near its top-left
+// corner), and "duck_eyes", "duck_eyes_red", "duck_beak", "duck_feet", "duck_helmet_vitbom",
+// "duck_visor_vitcbg", "duck_antenna_vitcbg" and "duck_flash" (a white silhouette for the hit flash).
 #include <string>
 #include <vector>
 
@@ -20,6 +24,8 @@ public:
     static const std::vector<std::string>& Skins();                  // the eight skin names
     static eng::SpriteArt Part(const std::string& skin, const std::string& part);  // unknown part: empty art
     static eng::SpriteArt Whole(const std::string& skin);            // the idle pose, pivot at the body centre
+    static const std::vector<std::string>& RigNames();               // every sprite the duck rig draws
+    static eng::SpriteArt RigPart(const std::string& name);          // an unknown name: empty art
 };
 
 }  // namespace orbitwing

@@ -8,12 +8,14 @@
 #include "game/fx/PickupArt.h"
 #include "game/fx/ProjectileArt.h"
 #include "game/fx/ShipArt.h"
+#include "game/fx/ShipRigArt.h"
 #include "game/fx/UiArt.h"
 
 namespace orbitwing {
 
 void SpriteRecipes::RegisterAll(eng::SpriteCatalogue& catalogue) {
     ShipArt::Register(catalogue);
+    ShipRigArt::Register(catalogue);
     DuckArt::Register(catalogue);
     EnemyArt::Register(catalogue);
     ProjectileArt::Register(catalogue);

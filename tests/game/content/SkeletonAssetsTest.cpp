@@ -1,6 +1,6 @@
 // The game's skeleton rigs: every ship and the duck load cleanly, carry the animations and skins the game
 // plays, really move their bones, join up where one animation hands over to the next, and use only sprite
-// names the rig README lists for the art.
+// names the rig README lists for the art, every one of them drawn by the art catalogue.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/gfx/SpriteCatalogue.h"
 #include "engine/testing/TestHost.h"
+#include "game/fx/SpriteRecipes.h"
 
 namespace {
 
@@ -146,6 +148,27 @@ TEST(SkeletonAssets, DuckHasItsAnimationsAndEverySkinTheTablesName) {
     for (const auto& item : death) EXPECT_LT(item.color.a, 0.01f) << *item.sprite << " should have faded out";
     ExpectSpritesListed(*data, ReadmeSprites());
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(SkeletonAssets, TheArtCatalogueDrawsEverySpriteTheRigsName) {
+    eng::SpriteCatalogue catalogue;
+    orbitwing::SpriteRecipes::RegisterAll(catalogue);
+    for (const std::string& name : ReadmeSprites()) EXPECT_TRUE(catalogue.Has(name)) << name;
+    // A part fills its quad, so its picture has the quad's proportions (the wing pair shares one sprite).
+    eng::test::Host host(GameAssets());
+    for (const char* rig : {"ske_duck", "ske_ship_4"}) {
+        auto data = SkeletonData::Load(rig);
+        ASSERT_TRUE(data) << rig;
+        for (const auto& skin : data->skins())
+            for (size_t slot = 0; slot < data->slots().size(); ++slot)
+                for (const auto& a : skin.attachments(static_cast<int>(slot))) {
+                    const eng::SpriteArt* art = catalogue.Get(a.sprite);
+                    ASSERT_NE(art, nullptr) << a.sprite;
+                    float quad = std::fabs(a.width / a.height);
+                    float picture = static_cast<float>(art->image.Width()) / static_cast<float>(art->image.Height());
+                    EXPECT_NEAR(picture, quad, quad * 0.05f) << a.sprite;
+                }
+    }
 }
 
 }  // namespace
