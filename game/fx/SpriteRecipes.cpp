@@ -1,7 +1,8 @@
 #include "game/fx/SpriteRecipes.h"
 
-#include "game/fx/DuckArt.h"
 #include "game/fx/BackdropArt.h"
+#include "game/fx/BeamArt.h"
+#include "game/fx/DuckArt.h"
 #include "game/fx/BossArt.h"
 #include "game/fx/EnemyArt.h"
 #include "game/fx/ParticleArt.h"
@@ -21,6 +22,7 @@ void SpriteRecipes::RegisterAll(eng::SpriteCatalogue& catalogue) {
     ProjectileArt::Register(catalogue);
     PickupArt::Register(catalogue);
     ParticleArt::Register(catalogue);
+    BeamArt::Register(catalogue);
     BackdropArt::Register(catalogue);
     UiArt::Register(catalogue);
     BossArt::Register(catalogue);
