@@ -31,7 +31,9 @@ public:
     // This frame's quads in world space, seen by the view's camera; nothing when there is nothing to draw.
     virtual void BuildQuads(const RenderView& view, QuadBatch& out) const = 0;
 
-    void Reflect(Reflector& r) override;  // sortingLayer, sortingOrder, shader (a name)
+    // sortingLayer, sortingOrder, shader (a name), and "material": the own material's floats, vectors and
+    // textures (by sprite name, with scale and offset), when it has any.
+    void Reflect(Reflector& r) override;
     void OnEnable() override;
     void OnDisable() override;
 

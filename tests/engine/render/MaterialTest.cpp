@@ -1,11 +1,17 @@
-// Materials: named values of three kinds, and renderers that share one until they write to it.
+// Materials: named values of three kinds, renderers that share one until they write to it, and a
+// renderer's own values carried by templates and copies.
 #include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/object/Node.h"
+#include "engine/reflect/Json.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/testing/TestHost.h"
+#include "tests/engine/render/RenderTestSprites.h"
 
 namespace eng {
 namespace {
@@ -64,6 +70,36 @@ TEST(Material, EveryRendererStartsWithThePlainSpriteMaterial) {
     EXPECT_EQ(a.activeMaterial().shader(), "Sprite");
     a.material().SetColor("_Color", {1, 0, 0, 1});
     EXPECT_EQ(Renderer::DefaultMaterial()->GetColor("_Color"), Color::White());
+}
+
+TEST(Material, TemplatesAndCopiesCarryARenderersOwnValues) {
+    test::Host host;
+    auto core = test::SolidSprite(host.engine().renderSystem().sprites(), "beam_core", 16, 8);
+    Node* beam = ObjectBuilder::Build(Json::parse(R"({ "name": "Beam", "components": [
+        { "type": "LineRenderer", "shader": "Laser", "material": {
+            "floats": { "_NoiseStrength": 0.4 }, "vectors": { "_Color": [1, 0.2, 0.2, 1] },
+            "textures": { "_MainTex": { "sprite": "beam_core", "scale": [2, 1], "offset": [0.5, 0] },
+                          "_Noise": { "scale": [3, 1] } } } } ] })"));
+    ASSERT_NE(beam, nullptr);
+    auto check = [&](Node& n) {
+        const Material& m = n.GetComponent<LineRenderer>()->activeMaterial();
+        EXPECT_EQ(m.shader(), "Laser");
+        EXPECT_FLOAT_EQ(m.GetFloat("_NoiseStrength"), 0.4f);
+        EXPECT_EQ(m.GetColor("_Color"), (Color{1, 0.2f, 0.2f, 1}));
+        EXPECT_EQ(m.GetTexture("_MainTex"), core->texture.get());
+        EXPECT_EQ(m.GetTextureScale("_MainTex"), (Vec2{2, 1}));
+        EXPECT_EQ(m.GetTextureOffset("_MainTex"), (Vec2{0.5f, 0}));
+        EXPECT_EQ(m.GetTexture("_Noise"), nullptr);
+        EXPECT_EQ(m.GetTextureScale("_Noise"), (Vec2{3, 1}));
+    };
+    check(*beam);
+    Node* copy = Instantiate(*beam);
+    ASSERT_NE(copy, nullptr);
+    check(*copy);
+    // A renderer on the shared material writes no material at all.
+    Node& plain = Node::Create("plain");
+    plain.AddComponent<SpriteRenderer>();
+    EXPECT_FALSE(ObjectBuilder::Write(plain)["components"][0].contains("material"));
 }
 
 }  // namespace
