@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Everything CI checks, in order: set-up, release and sanitizer builds, the unit tests under both,
-# the headless smoke runs, the desktop build in an offscreen window, and a short pass of the benchmarks.
+# the headless smoke runs, the sound tool's files (none silent), the desktop build in an offscreen
+# window, and a short pass of the benchmarks.
 # Stops at the first failure with a non-zero exit.
 set -euo pipefail
 
@@ -57,6 +58,27 @@ while IFS= read -r line <&3 || [[ -n "$line" ]]; do
   timeout 600 build/release/orbitwing-headless "${args[@]}" </dev/null
   passed=$((passed + 1))
 done 3<scripts/smoke-scenarios.txt
+
+step "Sound tool (every sound and music loop as a WAV, none silent)"
+sounds=build/release/sounds
+rm -rf "$sounds"
+build/release/orbitwing-sound --out "$sounds" </dev/null
+wavs=0
+for wav in "$sounds"/*.wav; do
+  [[ -e "$wav" ]] || break
+  rms=$(sox "$wav" -n stat 2>&1 | awk '/^RMS +amplitude:/ { print $3 }')
+  if [[ -z "$rms" ]] || awk -v r="$rms" 'BEGIN { exit !(r + 0 == 0) }'; then
+    echo "sound tool: $wav is silent (RMS amplitude ${rms:-not reported})" >&2
+    exit 1
+  fi
+  wavs=$((wavs + 1))
+done
+if ((wavs == 0)); then
+  echo "sound tool: no WAV file was written to $sounds" >&2
+  exit 1
+fi
+echo "sound tool: $wavs WAV files in $sounds, none silent"
+passed=$((passed + 1))
 
 step "SDL smoke (offscreen window, 120 frames, screenshot)"
 shot=build/release/smoke/sdl-smoke.png

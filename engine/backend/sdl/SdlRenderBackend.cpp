@@ -26,6 +26,27 @@ float NearInteger(float v) {
     return std::fabs(v - r) < 1e-3f ? r : v;
 }
 
+// SDL's software renderer draws two triangles that make an upright rectangle as one copy of the
+// texture's rectangle, which loses a quarter turn: a sprite turned by 90 degrees comes out flipped
+// instead. A triangle whose texture runs across the screen's axes is moved off the pixel grid by a
+// hundredth of a pixel, so its pair is drawn as the triangles they are.
+void KeepQuarterTurns(std::vector<SDL_Vertex>& v, std::span<const int> indices) {
+    size_t count = indices.empty() ? v.size() : indices.size();
+    auto at = [&](size_t k) -> SDL_Vertex& { return v[indices.empty() ? k : static_cast<size_t>(indices[k])]; };
+    for (size_t k = 0; k + 2 < count; k += 3) {
+        SDL_Vertex& a = at(k);
+        const SDL_Vertex& b = at(k + 1);
+        const SDL_Vertex& c = at(k + 2);
+        // Along an edge that is upright on screen, the texture's u changes: the picture is turned.
+        auto turned = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            bool upright = p.position.x == q.position.x && p.position.y != q.position.y;
+            bool level = p.position.y == q.position.y && p.position.x != q.position.x;
+            return (upright && p.tex_coord.x != q.tex_coord.x) || (level && p.tex_coord.y != q.tex_coord.y);
+        };
+        if (turned(a, b) || turned(b, c) || turned(c, a)) a.position.x += 0.01f;
+    }
+}
+
 SDL_BlendMode ToSdl(Blend blend) {
     switch (blend) {
         case Blend::Additive: return SDL_BLENDMODE_ADD;
@@ -209,6 +230,7 @@ void SdlRenderBackend::Draw(TextureId texture, std::span<const Vertex> vertices,
         s.tex_coord = {Clamp01(v.uv.x), Clamp01(1.0f - v.uv.y)};
         s.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
     }
+    if (software_ && t != nullptr) KeepQuarterTurns(vertexScratch_, indices);
     if (clip != nullptr) {
         SDL_Rect r{clip->x, static_cast<int>(height) - (clip->y + clip->h), clip->w, clip->h};
         SDL_RenderSetClipRect(renderer_, &r);
