@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/scenarios/FxGallery.h"
 #include "app/scenarios/SpriteGallery.h"
 #include "engine/app/Engine.h"
+#include "engine/object/Node.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "game/core/GameConstant.h"
+#include "game/fx/FPSDisplay.h"
 #include "engine/time/Time.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 
@@ -22,6 +25,8 @@ struct Screenshot {
 
 struct Options {
     long frames = -1;  // -1: until the window is closed
+    bool fps = false;  // the frame-rate read-out in the top-left corner
+    bool effects = false;  // the effects gallery instead of the sprite gallery
     eng::SdlOptions sdl;
     std::vector<Screenshot> screenshots;
 };
@@ -33,6 +38,8 @@ void PrintUsage(std::FILE* to) {
         "  --screenshot FILE@SEC    save a PNG of the screen at SEC seconds of game time (repeatable)\n"
         "  --data-dir DIR           keep saves in DIR instead of the user's data folder\n"
         "  --width W --height H     window size (default 540 x 960)\n"
+        "  --fps                    show the frame time and frame rate\n"
+        "  --effects                show the effects gallery instead of the sprite gallery\n"
         "  --help                   this text\n",
         to);
 }
@@ -67,6 +74,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
         if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             return 0;
+        } else if (arg == "--fps") {
+            o.fps = true;
+        } else if (arg == "--effects") {
+            o.effects = true;
         } else if (arg == "--frames" && value(v) && ParseLong(v, n) && n >= 0) {
             o.frames = n;
         } else if ((arg == "--width" || arg == "--height") && value(v) && ParseLong(v, n) && n > 0 && n <= 16384) {
@@ -95,8 +106,12 @@ int ParseOptions(int argc, char** argv, Options& o) {
 }
 
 // The first screen of the desktop build. The game's boot scene takes its place once it exists; until
-// then the sprite gallery shows what the art and the renderer draw.
-void StartFirstScreen(eng::Engine& engine) { orbitwing::SpriteGallery::Build(engine); }
+// then the sprite gallery (or the effects gallery) shows what the art and the renderer draw.
+void StartFirstScreen(eng::Engine& engine, const Options& o) {
+    if (o.effects) orbitwing::FxGallery::Build(engine);
+    else orbitwing::SpriteGallery::Build(engine);
+    if (o.fps) eng::Node::Create("FPSDisplay").AddComponent<orbitwing::FPSDisplay>();
+}
 
 // Runs the game in the window until it is closed (or for the asked frames), writing the asked
 // screenshots once the game clock passes their time.
@@ -133,6 +148,6 @@ int main(int argc, char** argv) {
     const uint64_t seed = static_cast<uint64_t>(platform.wallClock->UnixNow());
     eng::Engine engine(std::move(platform));
     orbitwing::GameConstant::rnd.Seed(seed);  // every desktop session plays differently
-    StartFirstScreen(engine);
+    StartFirstScreen(engine, options);
     return RunGame(engine, options);
 }
