@@ -2,13 +2,19 @@
 
 #include <cassert>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/StaticResets.h"
 #include "engine/assets/AssetDb.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputState.h"
+#include "engine/particles/ParticleWorld.h"
+#include "engine/physics2d/CollisionWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng {
 namespace {
@@ -22,14 +28,28 @@ Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
     assets_ = std::make_unique<AssetDb>(services_.files.get());
+    collisions_ = std::make_unique<CollisionWorld>();
+    input_ = std::make_unique<InputState>();
+    particles_ = std::make_unique<ParticleWorld>();
+    audioClips_ = std::make_unique<AudioClips>(services_.audio.get());
     world_ = std::make_unique<World>();
     scenes_ = std::make_unique<SceneManager>(*world_);
+    tweens_ = std::make_unique<TweenManager>();
+    animation_ = std::make_unique<AnimationSystem>();
+    AddFrameHook(FramePhase::AfterRoutines, [this] { tweens_->Step(time_->delta(), time_->unscaledDelta()); });
+    AddFrameHook(FramePhase::Animation, [this] { animation_->Advance(time_->delta(), time_->unscaledDelta()); });
 }
 
 Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    collisions_.reset();
+    input_.reset();
+    animation_.reset();
+    tweens_.reset();
+    audioClips_.reset();
+    particles_.reset();
     routines_.reset();
     assets_.reset();
     time_.reset();
@@ -89,13 +109,17 @@ void Engine::Tick() {
     // 7
     rawInput_ = RawInputFrame{};
     if (services_.input) services_.input->Poll(rawInput_);
+    input_->Sample(rawInput_);
     // 8
     world_->RunPendingStarts();
     world_->DispatchUpdate();
     // 9, 10
     routines_->ResumeFrame();
     RunHooks(FramePhase::AfterRoutines);
-    // 11
+    // 11: particles on their own clocks; voices on real time, which the time scale never stops
+    particles_->Step(static_cast<float>(time_->delta()), static_cast<float>(time_->unscaledDelta()));
+    if (services_.audio) services_.audio->Advance(time_->realtime() - audioRealtime_);
+    audioRealtime_ = time_->realtime();
     RunHooks(FramePhase::Animation);
     // 12
     world_->DispatchLateUpdate();

@@ -18,6 +18,12 @@ class Time;
 class RoutineScheduler;
 class SceneManager;
 class AssetDb;
+class CollisionWorld;
+class InputState;
+class ParticleWorld;
+class AudioClips;
+class TweenManager;
+class AnimationSystem;
 
 // Named points of the frame that engine modules and tests can attach work to.
 enum class FramePhase { AfterRoutines, Animation, BeforeRender, Render, AfterFrame, Count };
@@ -57,6 +63,12 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     SceneManager& scenes() { return *scenes_; }
     AssetDb& assets() { return *assets_; }
+    CollisionWorld& collisions() { return *collisions_; }  // every enabled collider, for Physics2D
+    InputState& input() { return *input_; }                // this frame's pointers, for Input
+    ParticleWorld& particles() { return *particles_; }
+    AudioClips& audioClips() { return *audioClips_; }
+    TweenManager& tweens() { return *tweens_; }          // stepped first in AfterRoutines
+    AnimationSystem& animation() { return *animation_; } // stepped first in Animation
     MainThreadQueue& mainThread() { return mainThread_; }
     const RawInputFrame& rawInput() const { return rawInput_; }
     const SystemInfo& info() const { return services_.info; }
@@ -71,8 +83,14 @@ private:
     std::unique_ptr<Time> time_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<AssetDb> assets_;
+    std::unique_ptr<CollisionWorld> collisions_;  // outlives the world: colliders leave it as they go
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<ParticleWorld> particles_;
+    std::unique_ptr<AudioClips> audioClips_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AnimationSystem> animation_;
     MainThreadQueue mainThread_;
     RawInputFrame rawInput_;
     std::vector<AppEventKind> appEvents_;
@@ -80,6 +98,7 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool firstFrame_ = true;
+    double audioRealtime_ = 0;  // real time the audio voices were last advanced to
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/app/IFrameClock.h"
 #include "engine/app/IRenderBackend.h"
 #include "engine/app/IWallClock.h"
+#include "engine/audio/IAudioBackend.h"
 #include "engine/input/IInputSource.h"
 #include "engine/prefs/IPrefsStore.h"
 
@@ -20,6 +21,7 @@ struct SystemInfo {
 
 struct PlatformServices {
     std::unique_ptr<IRenderBackend> render;
+    std::unique_ptr<IAudioBackend> audio;
     std::unique_ptr<IAppEvents> appEvents;
     std::unique_ptr<IFrameClock> frameClock;
     std::unique_ptr<IWallClock> wallClock;

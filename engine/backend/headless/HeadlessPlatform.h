@@ -1,5 +1,5 @@
 #pragma once
-// The headless backend: no window, no sound device; a fixed frame time, a settable wall clock,
+// The headless backend: no window, simulated sound voices; a fixed frame time, a settable wall clock,
 // scripted app events and the assets read from a directory. Every test and the headless runner use it.
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@ namespace eng {
 
 class FakeWallClock;
 class ScriptedAppEvents;
+class ScriptedInput;
 
 struct HeadlessOptions {
     double frameTime = 1.0 / 60.0;
@@ -25,6 +26,7 @@ struct HeadlessOptions {
 struct HeadlessControls {
     FakeWallClock* wallClock = nullptr;
     ScriptedAppEvents* appEvents = nullptr;
+    ScriptedInput* input = nullptr;  // touches and mouse actions, applied at the next input step
 };
 
 PlatformServices MakeHeadlessPlatform(const HeadlessOptions& options, HeadlessControls* controls = nullptr);

@@ -10,6 +10,8 @@
 #include "engine/app/DirectoryFileSystem.h"
 #include "engine/app/LanguageCode.h"
 #include "engine/app/SystemWallClock.h"
+#include "engine/audio/SimAudioBackend.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlAppEvents.h"
 #include "engine/backend/sdl/SdlContext.h"
 #include "engine/backend/sdl/SdlFrameClock.h"
@@ -66,6 +68,12 @@ PlatformServices MakeSdlPlatform(const SdlOptions& options) {
     }
     auto queue = std::make_shared<SdlInputQueue>();
     services.render = std::move(render);
+    services.audio = SdlAudioBackend::Create(context, error);
+    if (!services.audio) {
+        // Silent voices still time themselves, so the game runs the same on a machine without sound.
+        Log::Warning("No sound: the audio device could not be opened (" + error + "); the game runs silent");
+        services.audio = std::make_unique<SimAudioBackend>();
+    }
     services.appEvents = std::make_unique<SdlAppEvents>(context, queue);
     services.input = std::make_unique<SdlInputSource>(context, queue);
     services.frameClock = std::make_unique<SdlFrameClock>(context);

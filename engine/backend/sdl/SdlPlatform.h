@@ -1,5 +1,5 @@
 #pragma once
-// Builds the desktop platform: window and renderer, event pump, mouse and touch input, real clocks,
+// Builds the desktop platform: window and renderer, sound, event pump, mouse and touch input, real clocks,
 // assets read from a folder. The preference store is not part of it; the caller adds one.
 #include "engine/app/PlatformServices.h"
 #include "engine/backend/sdl/SdlOptions.h"

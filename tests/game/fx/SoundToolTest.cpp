@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -45,7 +46,7 @@ TEST(SoundTool, ListsEveryRecipe) {
 }
 
 TEST(SoundTool, WritesOneSoundAsTheRendererMakesIt) {
-    const std::string path = ::testing::TempDir() + "orbitwing_tool_uiYes.wav";
+    const std::string path = ::testing::TempDir() + "orbitwing_tool_uiYes_" + std::to_string(getpid()) + ".wav";
     Result r = RunTool("uiYes " + path);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(ReadFile(path),
@@ -54,7 +55,7 @@ TEST(SoundTool, WritesOneSoundAsTheRendererMakesIt) {
 }
 
 TEST(SoundTool, OutWritesEverySoundIntoANewDirectory) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "orbitwing_tool_out" / "sounds";
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("orbitwing_tool_out_" + std::to_string(getpid())) / "sounds";
     std::filesystem::remove_all(dir.parent_path());
     Result r = RunTool("--out " + dir.string());
     EXPECT_EQ(r.exitCode, 0) << r.out;

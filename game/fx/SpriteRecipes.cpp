@@ -1,0 +1,27 @@
+#include "game/fx/SpriteRecipes.h"
+
+#include "game/fx/DuckArt.h"
+#include "game/fx/BackdropArt.h"
+#include "game/fx/BossArt.h"
+#include "game/fx/EnemyArt.h"
+#include "game/fx/ParticleArt.h"
+#include "game/fx/PickupArt.h"
+#include "game/fx/ProjectileArt.h"
+#include "game/fx/ShipArt.h"
+#include "game/fx/UiArt.h"
+
+namespace orbitwing {
+
+void SpriteRecipes::RegisterAll(eng::SpriteCatalogue& catalogue) {
+    ShipArt::Register(catalogue);
+    DuckArt::Register(catalogue);
+    EnemyArt::Register(catalogue);
+    ProjectileArt::Register(catalogue);
+    PickupArt::Register(catalogue);
+    ParticleArt::Register(catalogue);
+    BackdropArt::Register(catalogue);
+    UiArt::Register(catalogue);
+    BossArt::Register(catalogue);
+}
+
+}  // namespace orbitwing
