@@ -8,6 +8,7 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Time.h"
+#include "game/fx/SFXManager.h"
 #include "game/services/AdsHelper.h"
 
 namespace orbitwing {
@@ -22,7 +23,7 @@ void Say(const char* operation) { eng::Log::Info(std::string("OrvoSDK: ") + oper
 
 // The music of the menu or battle comes back after an advert took over the screen.
 void RestartLastMusic() {
-    // PENDING_SFX
+    if (SFXManager* sfx = SFXManager::instanceOrNull()) sfx->PlayMusic(sfx->lastMusicPlayed, 1);
 }
 
 // A callback that runs at most once, however often the service answers.
