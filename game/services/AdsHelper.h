@@ -29,21 +29,24 @@ public:
 
     // Tracking: forwarded to the facade's operation of the same meaning.
     static void LevelStart(Level_Mode mode, int level, GameDifficulty difficulty);  // with the player's gold
+    // A battle lost or abandoned.
     static void LevelFail(Level_Mode mode, int level, int waveNumber, GameDifficulty difficulty, int deadPlaneId,
                           int deadPlaneLevel);
+    // A battle won.
     static void LevelCompleted(Level_Mode mode, int level, GameDifficulty difficulty, int completedTime,
                                int collectedGold, int deadCount, int startPlaneId, int completePlaneId,
                                int completePlaneLevel);
     // What destroyed the ship: the damage record's entity id, parameter and source number.
     static void PlayerDead(Level_Mode mode, int level, int waveNumber, int planeId, int planeLevel, int entityId,
                            int entityParam, int source);
+    // An endless run ended.
     static void EndlessCompleted(int startPlaneId, int deadPlaneId, int completedTime, int collectedGold,
                                  int waveCount, int waveDeadId, int deadCount);
     static void PlaneUpgrade(int planeId, int type, int level);  // type 0 power, 1 limit, 2 bought
-    static void RobotUpgrade(int robotId, int level);
-    static void BoxOpen(int boxId, int openType);
-    static void DailyMissionClaim(int dailyMissionId, int dailyCount);
-    static void AchievementClaim(int achievementId, int achievementLevel);
+    static void RobotUpgrade(int robotId, int level);                    // a robot level bought
+    static void BoxOpen(int boxId, int openType);                        // a box opened
+    static void DailyMissionClaim(int dailyMissionId, int dailyCount);   // with the claims made today
+    static void AchievementClaim(int achievementId, int achievementLevel);  // with the stage before the claim
 };
 
 }  // namespace orbitwing

@@ -36,28 +36,32 @@ public:
     void OnGameResume();                                                // forwarded
     void OnGamePause();  // forwarded to the implementation's OnGameResume (there is no pause operation)
     // Tracking, forwarded argument for argument.
-    void TrackLevelStart(int mode, int level, int difficulty, int totalGold);
+    void TrackLevelStart(int mode, int level, int difficulty, int totalGold);  // a battle starts
+    // A battle lost or abandoned.
     void TrackLevelFailed(int mode, int level, int waveNumber, int difficulty, int deadPlaneId, int deadPlaneLevel);
+    // A battle won.
     void TrackLevelCompleted(int mode, int level, int difficulty, int completedTime, int collectedGold, int deadCount,
                              int startPlaneId, int completePlaneId, int completePlaneLevel);
+    // The ship destroyed, with what destroyed it.
     void TrackPlayerDead(int mode, int level, int waveNumber, int planeId, int planeLevel, int entityId,
                          int entityParam, int source);
+    // An endless run ended.
     void TrackEndlessCompleted(int startPlaneId, int deadPlaneId, int completedTime, int collectedGold, int waveCount,
                                int waveDeadId, int deadCount);
-    void TrackPlaneUpgrade(int planeId, int type, int level);
-    void TrackRobotUpgrade(int robotId, int level);
-    void TrackBoxOpen(int boxId, int openType);
-    void TrackDailyMissionClaim(int dailyMissionId, int dailyCount);
-    void TrackAchievementClaim(int achievementId, int achievementLevel);
+    void TrackPlaneUpgrade(int planeId, int type, int level);             // power, limit or purchase of a ship
+    void TrackRobotUpgrade(int robotId, int level);                       // a robot level bought
+    void TrackBoxOpen(int boxId, int openType);                           // a box opened
+    void TrackDailyMissionClaim(int dailyMissionId, int dailyCount);      // a daily mission claimed
+    void TrackAchievementClaim(int achievementId, int achievementLevel);  // an achievement stage claimed
     // The remote value, defaultValue without a service.
     int GetConfigInt(const std::string& name, int defaultValue);
     void ShowFullScreen();           // an interstitial; nothing without a service
     void ShowBanner(bool visible);   // logs the flag
-    // The callback runs exactly once; without a service at once with false.
+    // The callback runs at most once, when the service answers; without a service at once with false.
     void ShowVideoReward(std::function<void(bool)> callback);
     bool IsVideoRewardReady();       // false without a service
     bool IsAppOpenReady();           // logs the answer; false without a service
-    // The callback runs exactly once; without a service at once with false.
+    // The callback runs at most once, when the service answers; without a service at once with false.
     void ShowAppOpen(std::function<void(bool)> callback);
     void Share();                    // forwarded
     void Rate();                     // the store page; "OrvoSDK: Rate Error" without a service
