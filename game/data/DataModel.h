@@ -10,6 +10,7 @@
 //    document is always beside the current one;
 //  - a "DATA" text that is not a JSON object is kept aside under "DATA_corrupt_N" (the first free N,
 //    never overwritten) and logged; the game goes on with "DATA_bak", or failing that a new document;
+//  - a member of the wrong form takes its new-player value (logged) and the text is kept aside too;
 //  - a document from an older table set gains the entries of the rows added since (new ship, booster,
 //    box, achievement), and any member it lacks takes its new-player value; stored values stay as they are.
 #include <string>
