@@ -1,0 +1,84 @@
+#pragma once
+// The root of a UI tree: how its rectangles reach the screen and in which order canvases are drawn
+// and hit. A canvas on a node with a UiRect owns that rectangle: in the screen-space modes it sizes it
+// to the screen divided by the scale factor and places the node itself; in world space the node's
+// transform and rectangle are authored and the canvas is a flat object in the world.
+//
+// Scale factor (screen-space modes): screens of other sizes show the reference layout scaled by
+//   2 ^ lerp(log2(screen.w / ref.w), log2(screen.h / ref.h), matchWidthOrHeight)
+// so 0 keeps the reference width across the screen, 1 the reference height.
+//
+// A canvas inside another canvas's tree is a plain part of it: only root canvases draw and take taps.
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace eng {
+
+class Camera;
+class UiRect;
+
+enum class CanvasRenderMode {
+    ScreenSpaceOverlay,  // in screen pixels, over everything the cameras draw
+    ScreenSpaceCamera,   // on a plane in front of its camera, drawn by that camera (overlay without one)
+    WorldSpace,          // a flat object in the world, seen by the cameras whose mask holds its layer
+};
+
+class Canvas : public Behaviour {
+public:
+    static constexpr int kExecutionOrder = -1100;  // placed before the event system hit-tests
+
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    Ref<Camera> camera;                 // the camera of ScreenSpaceCamera; world space: its event camera
+    int sortingLayer = 0;               // with the world: drawn in increasing layer, then order
+    int sortingOrder = 0;               // overlay canvases: increasing order, later on top
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;    // 0 = fit the width, 1 = fit the height
+    float planeDistance = 100;          // ScreenSpaceCamera: the plane's distance in front of the camera
+    float referencePixelsPerUnit = 100; // canvas units per sprite unit (native sizes, 9-slice borders)
+
+    // Screen pixels per canvas unit (1 in world space).
+    float scaleFactor() const;
+    float ScaleFactorFor(Vec2 screenPixels) const;
+    // The canvas size in its own units: the screen divided by the scale factor, or the authored
+    // rectangle in world space.
+    Vec2 size() const;
+    // The mode actually used: camera mode without a live camera falls back to overlay.
+    CanvasRenderMode effectiveMode() const;
+    // The camera that shows the canvas and turns pointer positions into rays (none for overlay).
+    Camera* eventCamera() const;
+    // The ray of a screen point towards the canvas (overlay: straight into the screen).
+    Ray PointerRay(Vec2 screen) const;
+    // Where a world point of this canvas lands on the screen.
+    Vec2 WorldToScreen(Vec3 world) const;
+
+    // Sizes and places the root rectangle for the screen (done for every canvas before the event
+    // system hit-tests and before drawing).
+    void UpdateLayout();
+    void UpdateLayout(Vec2 screenPixels);
+
+    bool isRootCanvas() const;
+    UiRect* rootRect() const;
+
+    // Enabled root canvases on active nodes, topmost first for taps: overlay canvases by decreasing
+    // sorting order, then camera and world canvases by their camera's decreasing depth, then layer and
+    // order (later drawn = on top), nearer first; ties go to the later enabled.
+    static void InHitOrder(std::vector<Canvas*>& out);
+    // Every enabled canvas, in the order it was enabled.
+    static const std::vector<Canvas*>& All();
+    static void UpdateAllLayouts();
+
+    void Reflect(Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override { UpdateLayout(); }
+
+    uint64_t enableSerial() const { return enableSerial_; }
+
+private:
+    uint64_t enableSerial_ = 0;
+};
+
+}  // namespace eng
