@@ -2,11 +2,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/headless/InputScript.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -94,6 +99,17 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
     return {};
 }
 
+// Reads and parses --script FILE; an error message, empty when fine.
+std::string LoadScript(const std::string& path, std::optional<eng::InputScript>& script) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read the input script " + path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    script = eng::InputScript::Parse(text.str(), error);
+    return script ? std::string() : "input script " + path + ", " + error;
+}
+
 // The text an expectation compares with: strings bare, everything else as JSON.
 std::string ExpectText(const nlohmann::ordered_json& v) {
     return v.is_string() ? v.get<std::string>() : v.dump();
@@ -120,6 +136,13 @@ int RunHeadless(const std::vector<std::string>& args) {
         std::fprintf(stderr, "\n%s", kUsage);
         return 2;
     }
+    std::optional<eng::InputScript> script;
+    if (!o.script.empty()) {
+        if (std::string err = LoadScript(o.script, script); !err.empty()) {
+            std::fprintf(stderr, "orbitwing-headless: %s\n%s", err.c_str(), kUsage);
+            return 2;
+        }
+    }
     std::unique_ptr<Scenario> scenario = it->second();
     if (!o.sets.empty() && !scenario->AcceptsSets()) {
         std::fprintf(stderr, "orbitwing-headless: the scenario \"%s\" has no player data to --set\n%s", o.scenario.c_str(), kUsage);
@@ -141,12 +164,15 @@ int RunHeadless(const std::vector<std::string>& args) {
     int exitCode = 0;
     nlohmann::ordered_json result;
     {
-        eng::Engine engine(eng::MakeHeadlessPlatform(h));
+        eng::HeadlessControls controls;
+        eng::Engine engine(eng::MakeHeadlessPlatform(h, &controls));
         GameConstant::rnd.Seed(o.seed);
         ScenarioContext ctx{engine, o};
         scenario->Setup(ctx);
         long ran = 0;
         while (ran < frames && !ctx.finished) {
+            // Frame `ran` starts at ran x dt; the script's actions due by then apply in its input step.
+            if (script) script->FeedUntil(static_cast<double>(ran) * o.dt, *controls.input);
             engine.Tick();
             ++ran;
             scenario->OnFrame(ctx);

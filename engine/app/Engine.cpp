@@ -7,7 +7,9 @@
 #include "engine/assets/AssetDb.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputState.h"
 #include "engine/particles/ParticleWorld.h"
+#include "engine/physics2d/CollisionWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -26,6 +28,8 @@ Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
     assets_ = std::make_unique<AssetDb>(services_.files.get());
+    collisions_ = std::make_unique<CollisionWorld>();
+    input_ = std::make_unique<InputState>();
     particles_ = std::make_unique<ParticleWorld>();
     audioClips_ = std::make_unique<AudioClips>(services_.audio.get());
     world_ = std::make_unique<World>();
@@ -40,6 +44,8 @@ Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    collisions_.reset();
+    input_.reset();
     animation_.reset();
     tweens_.reset();
     audioClips_.reset();
@@ -103,6 +109,7 @@ void Engine::Tick() {
     // 7
     rawInput_ = RawInputFrame{};
     if (services_.input) services_.input->Poll(rawInput_);
+    input_->Sample(rawInput_);
     // 8
     world_->RunPendingStarts();
     world_->DispatchUpdate();

@@ -18,6 +18,8 @@ class Time;
 class RoutineScheduler;
 class SceneManager;
 class AssetDb;
+class CollisionWorld;
+class InputState;
 class ParticleWorld;
 class AudioClips;
 class TweenManager;
@@ -61,6 +63,8 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     SceneManager& scenes() { return *scenes_; }
     AssetDb& assets() { return *assets_; }
+    CollisionWorld& collisions() { return *collisions_; }  // every enabled collider, for Physics2D
+    InputState& input() { return *input_; }                // this frame's pointers, for Input
     ParticleWorld& particles() { return *particles_; }
     AudioClips& audioClips() { return *audioClips_; }
     TweenManager& tweens() { return *tweens_; }          // stepped first in AfterRoutines
@@ -79,6 +83,8 @@ private:
     std::unique_ptr<Time> time_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<AssetDb> assets_;
+    std::unique_ptr<CollisionWorld> collisions_;  // outlives the world: colliders leave it as they go
+    std::unique_ptr<InputState> input_;
     std::unique_ptr<ParticleWorld> particles_;
     std::unique_ptr<AudioClips> audioClips_;
     std::unique_ptr<World> world_;

@@ -17,6 +17,8 @@ public:
 
 protected:
     Component() = default;
+    // The node's layer has just changed.
+    virtual void OnLayerChanged() {}
 
 private:
     friend class Node;

@@ -35,6 +35,15 @@ Node::~Node() {
     if (World::HasCurrent()) --World::Current().liveNodes_;
 }
 
+void Node::setLayer(int layer) {
+    int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    // Index loop: a component may react by adding others.
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->alive()) components_[i]->OnLayerChanged();
+}
+
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -257,6 +257,9 @@ void World::FlushDestroyed() {
                 b->OnDestroy();
                 b->created_ = false;
             }
+            // A behaviour destroyed before its first frame may still wait for its start.
+            if (auto* b = dynamic_cast<Behaviour*>(c))
+                pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), b), pendingStart_.end());
             auto& list = owner.components_;
             auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);

@@ -10,6 +10,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/headless/ScriptedInput.h"
 
 namespace eng::test {
 
@@ -37,6 +38,7 @@ public:
     void Background(double seconds);
     void PushAppEvent(AppEventKind kind);
     FakeWallClock& wallClock() { return *controls_.wallClock; }
+    ScriptedInput& input() { return *controls_.input; }  // applied at the next frame's input step
     IPrefsStore& prefs() { return *engine_->platform().prefs; }
 
 private:

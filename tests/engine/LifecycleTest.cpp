@@ -1,6 +1,8 @@
 // The order of creation, enable, start, per-frame, disable and destroy hooks.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/object/Node.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -94,6 +96,21 @@ const LifecycleCase kCases[] = {
          h.Frame();
      },
      "t:Create t:Enable t:Create t:Enable n:Start c:Start marked n:Disable n:Destroy c:Disable c:Destroy"},
+    {"ComponentDestroyedBeforeItsFirstFrameNeverStarts",
+     [](eng::test::Host& h) {
+         auto& n = eng::Node::Create("n");
+         // Added and destroyed during one frame: its start was still pending when the frame ended.
+         auto once = std::make_shared<bool>(false);
+         h.engine().AddFrameHook(eng::FramePhase::AfterRoutines, [&n, once] {
+             if (*once) return;
+             *once = true;
+             eng::Destroy(AddTracer(n, "a"));
+             AddTracer(n, "b");
+         });
+         h.Frame();
+         h.Frame();
+     },
+     "t:Create t:Enable t:Create t:Enable a:Disable a:Destroy b:Start"},
     {"TemplateHooksRunAfterWholeSubtreeIsBuilt",
      [](eng::test::Host&) { eng::Instantiate("Test/Turret"); },
      // The muzzle node is authored inactive: its component waits.

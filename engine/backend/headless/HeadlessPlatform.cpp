@@ -3,6 +3,7 @@
 #include "engine/app/DirectoryFileSystem.h"
 #include "engine/audio/SimAudioBackend.h"
 #include "engine/backend/headless/FakeWallClock.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
@@ -14,10 +15,13 @@ PlatformServices MakeHeadlessPlatform(const HeadlessOptions& options, HeadlessCo
     p.audio = std::make_unique<SimAudioBackend>();
     auto events = std::make_unique<ScriptedAppEvents>();
     auto clock = std::make_unique<FakeWallClock>(options.wallClockUnix, options.utcOffsetSeconds);
+    auto input = std::make_unique<ScriptedInput>();
     if (controls) {
         controls->appEvents = events.get();
         controls->wallClock = clock.get();
+        controls->input = input.get();
     }
+    p.input = std::move(input);
     p.appEvents = std::move(events);
     p.wallClock = std::move(clock);
     p.frameClock = std::make_unique<FixedFrameClock>(options.frameTime);

@@ -10,6 +10,7 @@ namespace eng {
 
 class FakeWallClock;
 class ScriptedAppEvents;
+class ScriptedInput;
 
 struct HeadlessOptions {
     double frameTime = 1.0 / 60.0;
@@ -25,6 +26,7 @@ struct HeadlessOptions {
 struct HeadlessControls {
     FakeWallClock* wallClock = nullptr;
     ScriptedAppEvents* appEvents = nullptr;
+    ScriptedInput* input = nullptr;  // touches and mouse actions, applied at the next input step
 };
 
 PlatformServices MakeHeadlessPlatform(const HeadlessOptions& options, HeadlessControls* controls = nullptr);

@@ -1,0 +1,54 @@
+#pragma once
+// Touches and mouse actions a test or a script gives the headless backend. Every call is queued and
+// applied, in call order, at the next frame's input step; the engine computes phases from the previous
+// frame. A finger that touches and lifts before one input step is reported down in that frame and
+// lifted in the next, as the SDL backend does, so a quick tap is never lost.
+#include <cstdint>
+#include <vector>
+
+#include "engine/input/IInputSource.h"
+
+namespace eng {
+
+class ScriptedInput final : public IInputSource {
+public:
+    void TouchBegin(int64_t fingerId, Vec2 position);  // a finger already down just moves there
+    void TouchMove(int64_t fingerId, Vec2 position);   // ignored for a finger that is not down
+    void TouchEnd(int64_t fingerId);                   // ignored for a finger that is not down
+    void MouseDown(Vec2 position);                     // the primary button, at that position
+    void MouseMove(Vec2 position);                     // the mouse moves, button unchanged
+    void MouseUp();                                    // where the mouse is
+
+    // Actions queued for the next input step.
+    size_t pendingCount() const { return pending_.size(); }
+
+    // The engine's input step: applies the queued actions and reports the fingers and the mouse.
+    void Poll(RawInputFrame& out) override;
+
+private:
+    enum class Kind { TouchBegin, TouchMove, TouchEnd, MouseDown, MouseMove, MouseUp };
+    struct Action {
+        Kind kind;
+        int64_t fingerId = 0;
+        Vec2 position;
+    };
+    struct Finger {
+        int64_t id;
+        Vec2 position;
+        bool liftNow = false;       // lifted before this input step
+        bool liftLater = false;     // lifted in the step it touched: reported lifted in the next
+        bool newThisFrame = false;  // touched before this input step
+    };
+    Finger* DownFinger(int64_t id);  // the finger still down with that id, or null
+    void Apply(const Action& a);
+
+    std::vector<Action> pending_;
+    std::vector<Finger> fingers_;  // in the order they touched
+    Vec2 mouse_;
+    bool mouseKnown_ = false;
+    bool mouseButton_ = false;
+    bool mousePressed_ = false;
+    bool mouseReleased_ = false;
+};
+
+}  // namespace eng
