@@ -14,10 +14,10 @@
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace eng {
 
-class Camera;
 class UiRect;
 
 enum class CanvasRenderMode {

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/object/Node.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -121,8 +122,37 @@ void EventSystem::Reset() {
 
 void EventSystem::OnDisable() { Reset(); }
 
+Vec2 EventSystem::PrimaryPosition(bool pressedNow) {
+    int n = Input::touchCount();
+    if (n == 0) {
+        tracking_ = false;
+        return Input::mousePosition();
+    }
+    const Touch* tracked = nullptr;
+    if (!pressedNow && tracking_)
+        for (int i = 0; i < n; ++i)
+            if (Input::touch(i).fingerId == trackedFinger_) tracked = &Input::touch(i);
+    // A new press follows the finger that just touched; a lifted primary finger hands over to one still down.
+    if (!tracked || (!tracked->down() && Input::pointerHeld())) {
+        tracked = nullptr;
+        for (int i = 0; i < n && !tracked; ++i)
+            if (Input::touch(i).phase == TouchPhase::Began) tracked = &Input::touch(i);
+        for (int i = 0; i < n && !tracked; ++i)
+            if (Input::touch(i).down()) tracked = &Input::touch(i);
+        if (!tracked) tracked = &Input::touch(0);
+    }
+    trackedFinger_ = tracked->fingerId;
+    tracking_ = true;
+    return tracked->position;
+}
+
 void EventSystem::OnUpdate() {
-    // Fed from Input once the input module is in.
+    PointerSample s;
+    s.down = Input::pointerDown();
+    s.up = Input::pointerUp();
+    s.held = Input::pointerHeld();
+    s.position = PrimaryPosition(s.down);
+    Process(s);
 }
 
 }  // namespace eng

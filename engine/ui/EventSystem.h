@@ -7,14 +7,16 @@
 // takes the gesture and no click will follow. The release goes to the pointer-up handler of the press
 // wherever the pointer is, then, unless a drag took the gesture, a click to the press's click handler
 // if the release hits a graphic whose first click handler is that same one.
+#include <cstdint>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace eng {
 
-class Canvas;
-class Node;
 
 class EventSystem : public Behaviour {
 public:
@@ -46,6 +48,8 @@ private:
     void Move(Vec2 position);
     void Release(Vec2 position);
     void Reset();
+    // Where the primary pointer is: the finger it follows on touch input, else the mouse.
+    Vec2 PrimaryPosition(bool pressedNow);
 
     bool active_ = false;
     bool clickEligible_ = false;
@@ -53,7 +57,8 @@ private:
     Ref<Node> pressed_;
     Ref<Canvas> canvas_;
     Ref<Behaviour> downHandler_, upHandler_, clickHandler_, dragHandler_;
-    int64_t trackedFinger_ = -1;  // the touch the primary pointer follows; -1 for the mouse
+    int64_t trackedFinger_ = 0;  // the finger the primary pointer follows
+    bool tracking_ = false;      // false: it follows the mouse
     Vec2 lastPosition_;
 };
 

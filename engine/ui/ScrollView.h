@@ -11,10 +11,10 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/IDragHandler.h"
+#include "engine/ui/UiRect.h"
 
 namespace eng {
 
-class UiRect;
 
 class ScrollView : public Behaviour, public IDragHandler {
 public:
