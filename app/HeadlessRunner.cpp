@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/ScreenshotTaker.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
@@ -15,6 +17,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/Time.h"
 #include "game/core/GameConstant.h"
 
 namespace orbitwing {
@@ -117,7 +121,7 @@ std::string ExpectText(const nlohmann::ordered_json& v) {
 
 }  // namespace
 
-int RunHeadless(const std::vector<std::string>& args) {
+int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFactory& makeScreenshotBackend) {
     RunOptions o;
     bool list = false;
     if (std::string err = Parse(args, o, list); !err.empty()) {
@@ -150,6 +154,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     }
 
     eng::HeadlessOptions h;
+    h.screen = kHeadlessScreen;
     h.frameTime = o.dt;
     h.dataDir = o.dataDir;
     if (!o.now.empty()) {
@@ -157,18 +162,44 @@ int RunHeadless(const std::vector<std::string>& args) {
         h.wallClockUnix = now->unixSeconds;
         h.utcOffsetSeconds = now->utcOffsetSeconds;
     }
-    long frames = o.frames >= 0 ? o.frames
-                 : o.seconds >= 0 ? static_cast<long>(std::ceil(o.seconds / o.dt - 1e-9))
-                                  : scenario->DefaultFrames();
+    ScreenshotTaker shots(o.screenshots);
+    long frames = o.frames >= 0    ? o.frames
+                  : o.seconds >= 0 ? static_cast<long>(std::ceil(o.seconds / o.dt - 1e-9))
+                                   : std::max(scenario->DefaultFrames(), shots.FramesNeeded(o.dt));
+
+    eng::HeadlessControls controls;
+    eng::PlatformServices platform = eng::MakeHeadlessPlatform(h, &controls);
+    if (!o.screenshots.empty()) {
+        std::string why = "this build has no SDL backend";
+        std::unique_ptr<eng::IRenderBackend> drawing;
+        if (makeScreenshotBackend) drawing = makeScreenshotBackend(h.screen, why);
+        if (!drawing) {
+            std::string message = "screenshots need SDL's software renderer, which could not start: " + why;
+            std::fprintf(stderr, "orbitwing-headless: %s\n", message.c_str());
+            nlohmann::ordered_json failed;
+            failed["scenario"] = o.scenario;
+            failed["error"] = message;
+            std::printf("RESULT %s\n", failed.dump().c_str());
+            std::fflush(stdout);
+            return 1;
+        }
+        platform.render = std::move(drawing);
+    }
 
     int exitCode = 0;
     nlohmann::ordered_json result;
     {
-        eng::HeadlessControls controls;
-        eng::Engine engine(eng::MakeHeadlessPlatform(h, &controls));
+        eng::Engine engine(std::move(platform));
         GameConstant::rnd.Seed(o.seed);
         ScenarioContext ctx{engine, o};
         scenario->Setup(ctx);
+        if (!o.screenshots.empty()) {
+            // Only the frames that are kept are drawn: the software renderer is slow, the rest is unchanged.
+            engine.AddFrameHook(eng::FramePhase::BeforeRender, [&shots, &engine] {
+                engine.renderSystem().SetEnabled(shots.AnyDue(engine.time().unscaled()));
+            });
+            engine.AddFrameHook(eng::FramePhase::Render, [&shots, &engine] { shots.OnRender(engine); });
+        }
         long ran = 0;
         while (ran < frames && !ctx.finished) {
             // Frame `ran` starts at ran x dt; the script's actions due by then apply in its input step.
@@ -183,8 +214,10 @@ int RunHeadless(const std::vector<std::string>& args) {
         result["seconds"] = nlohmann::ordered_json::parse(eng::text::FormatFixed(static_cast<double>(ran) * o.dt, 3));
         scenario->Report(ctx);
         for (auto& [k, v] : ctx.result.items()) result[k] = v;
-        if (!o.screenshots.empty() && !ctx.result.contains("screenshots")) {
-            ctx.error = "screenshots need a scenario that draws; this one does not";
+        if (!o.screenshots.empty()) {
+            result["screenshots"] = shots.written();
+            result["shots"] = shots.Report();
+            if (std::string missing = shots.Missing(); !missing.empty() && ctx.error.empty()) ctx.error = missing;
         }
         if (!ctx.error.empty()) {
             result["error"] = ctx.error;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/scenarios/SpriteGallery.h"
 #include "engine/app/Engine.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "game/core/GameConstant.h"
@@ -93,6 +94,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
     return -1;
 }
 
+// The first screen of the desktop build. The game's boot scene takes its place once it exists; until
+// then the sprite gallery shows what the art and the renderer draw.
+void StartFirstScreen(eng::Engine& engine) { orbitwing::SpriteGallery::Build(engine); }
+
 // Runs the game in the window until it is closed (or for the asked frames), writing the asked
 // screenshots once the game clock passes their time.
 int RunGame(eng::Engine& engine, Options& o) {
@@ -128,5 +133,6 @@ int main(int argc, char** argv) {
     const uint64_t seed = static_cast<uint64_t>(platform.wallClock->UnixNow());
     eng::Engine engine(std::move(platform));
     orbitwing::GameConstant::rnd.Seed(seed);  // every desktop session plays differently
+    StartFirstScreen(engine);
     return RunGame(engine, options);
 }

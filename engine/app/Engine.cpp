@@ -10,6 +10,7 @@
 #include "engine/input/InputState.h"
 #include "engine/particles/ParticleWorld.h"
 #include "engine/physics2d/CollisionWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -25,6 +26,7 @@ Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     assert(!gEngine && "one engine at a time");
     gEngine = this;
     StaticResets::RunAll();
+    renderSystem_ = std::make_unique<RenderSystem>(services_.render.get());
     time_ = std::make_unique<Time>();
     routines_ = std::make_unique<RoutineScheduler>(*time_);
     assets_ = std::make_unique<AssetDb>(services_.files.get());
@@ -38,12 +40,14 @@ Engine::Engine(PlatformServices services) : services_(std::move(services)) {
     animation_ = std::make_unique<AnimationSystem>();
     AddFrameHook(FramePhase::AfterRoutines, [this] { tweens_->Step(time_->delta(), time_->unscaledDelta()); });
     AddFrameHook(FramePhase::Animation, [this] { animation_->Advance(time_->delta(), time_->unscaledDelta()); });
+    AddFrameHook(FramePhase::Render, [this] { renderSystem_->Render(); });
 }
 
 Engine::~Engine() {
     Shutdown();
     scenes_.reset();
     world_.reset();
+    renderSystem_.reset();
     collisions_.reset();
     input_.reset();
     animation_.reset();

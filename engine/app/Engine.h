@@ -24,6 +24,7 @@ class ParticleWorld;
 class AudioClips;
 class TweenManager;
 class AnimationSystem;
+class RenderSystem;
 
 // Named points of the frame that engine modules and tests can attach work to.
 enum class FramePhase { AfterRoutines, Animation, BeforeRender, Render, AfterFrame, Count };
@@ -69,6 +70,7 @@ public:
     AudioClips& audioClips() { return *audioClips_; }
     TweenManager& tweens() { return *tweens_; }          // stepped first in AfterRoutines
     AnimationSystem& animation() { return *animation_; } // stepped first in Animation
+    RenderSystem& renderSystem() { return *renderSystem_; }  // draws the world as the first Render hook
     MainThreadQueue& mainThread() { return mainThread_; }
     const RawInputFrame& rawInput() const { return rawInput_; }
     const SystemInfo& info() const { return services_.info; }
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<RenderSystem> renderSystem_;  // outlives the world: renderers leave it when disabled
     MainThreadQueue mainThread_;
     RawInputFrame rawInput_;
     std::vector<AppEventKind> appEvents_;

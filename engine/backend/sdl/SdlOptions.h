@@ -10,6 +10,9 @@ struct SdlOptions {
     std::string title = "Orbit Wing";  // window title
     std::string dataDir;               // saves and logs; empty: the user's data folder for the game
     std::string assetDir;              // authored assets; empty: the assets folder of the source tree
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";  // the game's one font
+    bool hiddenWindow = false;         // draw without showing a window (offscreen screenshots)
+    bool softwareRenderer = false;     // skip the accelerated renderer (same pixels on every machine)
 };
 
 }  // namespace eng

@@ -85,4 +85,16 @@ PlatformServices MakeSdlPlatform(const SdlOptions& options) {
     return services;
 }
 
+std::unique_ptr<IRenderBackend> MakeOffscreenRenderBackend(Vec2i size, std::string& error) {
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::shared_ptr<SdlContext> context = SdlContext::Acquire(error);
+    if (!context) return nullptr;
+    SdlOptions options;
+    options.width = size.x;
+    options.height = size.y;
+    options.hiddenWindow = true;
+    options.softwareRenderer = true;
+    return SdlRenderBackend::Create(std::move(context), options, error);
+}
+
 }  // namespace eng

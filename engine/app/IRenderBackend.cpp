@@ -1,0 +1,11 @@
+#include "engine/app/IRenderBackend.h"
+
+#include "engine/app/TextMeasure.h"
+
+namespace eng {
+
+TextImage IRenderBackend::RenderText(int pixelSize, std::string_view utf8) {
+    return {0, TextMeasure::LineSize(pixelSize, utf8)};
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+// Draws the world, the same way on every backend that draws: for each enabled camera in increasing
+// depth, the enabled renderers on active nodes whose layer is in the camera's culling mask, sorted by
+// sorting layer, sorting order, then far to near; each renderer's quads go through its material's
+// shader and the camera's projection to the backend. Runs as the engine's first Render hook, which the
+// engine skips on the null backend, so headless runs build no geometry at all.
+#include <memory>
+#include <vector>
+
+#include "engine/app/IRenderBackend.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureStore.h"
+
+namespace eng {
+
+class Camera;
+class CameraProjection;
+class Renderer;
+
+class RenderSystem {
+public:
+    explicit RenderSystem(IRenderBackend* backend);  // backend may be null or the null backend
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // One frame onto the backend: every camera (the backend's Begin and Present are the engine's).
+    void Render();
+    // Frames nobody sees need not be drawn: a headless run with screenshots draws only the frames it keeps.
+    void SetEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
+    // One camera onto the backend at a screen size.
+    void RenderCamera(const Camera& camera, Vec2 screenPixels);
+    // The renderers a camera sees, in drawing order.
+    void Gather(const Camera& camera, const CameraProjection& projection, std::vector<Renderer*>& out) const;
+    // Enabled cameras on active nodes in drawing order: increasing depth, then the order they were enabled.
+    static void CamerasInOrder(std::vector<Camera*>& out);
+
+    TextureStore& textures() { return textures_; }
+    SpriteLibrary& sprites() { return sprites_; }
+    IRenderBackend* backend() const { return backend_; }
+
+    // Figures of the last Render (or RenderCamera calls since it).
+    struct FrameStats {
+        int cameras = 0;
+        int renderers = 0;  // renderers drawn, summed over cameras
+        int quads = 0;      // quads that reached the screen
+        int draws = 0;      // backend draw calls
+    };
+    const FrameStats& lastFrame() const { return stats_; }
+
+    // Renderers join while enabled (Renderer::OnEnable / OnDisable).
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    size_t enabledRenderers() const { return renderers_.size(); }
+
+    static RenderSystem& Current();  // the running engine's
+
+private:
+    IRenderBackend* backend_;
+    TextureStore textures_;
+    SpriteLibrary sprites_;
+    std::vector<Renderer*> renderers_;
+    FrameStats stats_;
+    bool enabled_ = true;
+};
+
+}  // namespace eng
