@@ -54,6 +54,7 @@ void RenderSystem::Gather(const Camera& camera, const CameraProjection& projecti
     for (Renderer* r : renderers_) {
         if (!r->alive() || !r->isActiveAndEnabled() || !r->node().activeInHierarchy()) continue;
         if ((camera.cullingMask & (1u << r->node().layer())) == 0) continue;
+        if (r->DrawsInOverlay() || !r->DrawnBy(camera)) continue;
         entries.push_back({r, projection.ToView(r->transform().position()).z});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -72,7 +73,36 @@ void RenderSystem::Render() {
     Vec2i size = backend_->ScreenSize();
     std::vector<Camera*> cameras;
     CamerasInOrder(cameras);
-    for (Camera* c : cameras) RenderCamera(*c, {static_cast<float>(size.x), static_cast<float>(size.y)});
+    Vec2 screen{static_cast<float>(size.x), static_cast<float>(size.y)};
+    for (Camera* c : cameras) RenderCamera(*c, screen);
+    RenderOverlay(screen);
+}
+
+void RenderSystem::GatherOverlay(std::vector<Renderer*>& out) const {
+    out.clear();
+    for (Renderer* r : renderers_)
+        if (r->alive() && r->isActiveAndEnabled() && r->node().activeInHierarchy() && r->DrawsInOverlay()) out.push_back(r);
+    std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->serial() < b->serial();
+    });
+}
+
+void RenderSystem::RenderOverlay(Vec2 screenPixels) {
+    if (backend_ == nullptr) return;
+    std::vector<Renderer*> order;
+    GatherOverlay(order);
+    if (order.empty()) return;
+    CameraProjection projection = CameraProjection::ScreenPixels(screenPixels);
+    RenderView view{projection, *backend_};
+    DrawBatcher batcher(*backend_, projection);
+    QuadBatch batch;
+    for (Renderer* r : order)
+        if (r->Draw(view, batcher, batch)) ++stats_.renderers;
+    batcher.Flush();
+    stats_.quads += batcher.quads();
+    stats_.draws += batcher.draws();
 }
 
 void RenderSystem::RenderCamera(const Camera& camera, Vec2 screenPixels) {
@@ -93,14 +123,8 @@ void RenderSystem::RenderCamera(const Camera& camera, Vec2 screenPixels) {
     RenderView view{projection, *backend_};
     DrawBatcher batcher(*backend_, projection);
     QuadBatch batch;
-    for (Renderer* r : order) {
-        batch.Clear();
-        r->BuildQuads(view, batch);
-        if (batch.quads.empty()) continue;
-        const Material& m = r->activeMaterial();
-        ShaderRegistry::Find(m.shader())(m, batch, batcher);
-        ++stats_.renderers;
-    }
+    for (Renderer* r : order)
+        if (r->Draw(view, batcher, batch)) ++stats_.renderers;
     batcher.Flush();
     stats_.quads += batcher.quads();
     stats_.draws += batcher.draws();

@@ -2,7 +2,8 @@
 // Draws the world, the same way on every backend that draws: for each enabled camera in increasing
 // depth, the enabled renderers on active nodes whose layer is in the camera's culling mask, sorted by
 // sorting layer, sorting order, then far to near; each renderer's quads go through its material's
-// shader and the camera's projection to the backend. Runs as the engine's first Render hook, which the
+// shader and the camera's projection to the backend. After the cameras, the overlay renderers (screen
+// overlay canvases) are drawn in screen pixels by sorting layer and order. Runs as the engine's first Render hook, which the
 // engine skips on the null backend, so headless runs build no geometry at all.
 #include <memory>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     bool enabled() const { return enabled_; }
     // One camera onto the backend at a screen size.
     void RenderCamera(const Camera& camera, Vec2 screenPixels);
+    // The overlay renderers onto the backend, in screen pixels.
+    void RenderOverlay(Vec2 screenPixels);
+    // The overlay renderers in drawing order: sorting layer, sorting order, then creation.
+    void GatherOverlay(std::vector<Renderer*>& out) const;
     // The renderers a camera sees, in drawing order.
     void Gather(const Camera& camera, const CameraProjection& projection, std::vector<Renderer*>& out) const;
     // Enabled cameras on active nodes in drawing order: increasing depth, then the order they were enabled.

@@ -9,6 +9,7 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -20,10 +21,6 @@ std::vector<Canvas*>& EnabledCanvases() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
-uint64_t NextEnableSerial() {
-    static uint64_t serial = 0;
-    return ++serial;
-}
 Vec2 ScreenPixels() {
     Vec2i s = Screen::size();
     return {static_cast<float>(s.x), static_cast<float>(s.y)};
@@ -33,10 +30,9 @@ constexpr float kOverlayRayStart = -10000.0f;
 }  // namespace
 
 void Canvas::Reflect(Reflector& r) {
+    Renderer::Reflect(r);
     r("renderMode", renderMode);
     r("camera", camera);
-    r("sortingLayer", sortingLayer);
-    r("sortingOrder", sortingOrder);
     r("referenceResolution", referenceResolution);
     r("matchWidthOrHeight", matchWidthOrHeight);
     r("planeDistance", planeDistance);
@@ -44,12 +40,13 @@ void Canvas::Reflect(Reflector& r) {
 }
 
 void Canvas::OnEnable() {
-    enableSerial_ = NextEnableSerial();
+    Renderer::OnEnable();
     EnabledCanvases().push_back(this);
     UpdateLayout();
 }
 
 void Canvas::OnDisable() {
+    Renderer::OnDisable();
     auto& list = EnabledCanvases();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (UiRect* root = rootRect()) root->SetDrivenByCanvas(false);
@@ -96,11 +93,23 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+Canvas* Canvas::RootOf(const Node& node) {
+    Canvas* found = nullptr;
+    for (const Node* n = &node; n; n = n->parent())
+        if (Canvas* c = n->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+float Canvas::ReferencePixelsPerUnit(const Node& node) {
+    Canvas* c = RootOf(node);
+    return c && c->referencePixelsPerUnit > 0 ? c->referencePixelsPerUnit : 100;
+}
+
 UiRect* Canvas::rootRect() const { return node().GetComponent<UiRect>(); }
 
-void Canvas::UpdateLayout() { UpdateLayout(ScreenPixels()); }
+void Canvas::UpdateLayout() const { UpdateLayout(ScreenPixels()); }
 
-void Canvas::UpdateLayout(Vec2 screen) {
+void Canvas::UpdateLayout(Vec2 screen) const {
     UiRect* root = rootRect();
     if (!root || !isRootCanvas()) return;
     CanvasRenderMode mode = effectiveMode();
@@ -143,6 +152,18 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
     return world.xy();
 }
 
+bool Canvas::DrawsInOverlay() const { return effectiveMode() == CanvasRenderMode::ScreenSpaceOverlay; }
+
+bool Canvas::DrawnBy(const Camera& cam) const {
+    return effectiveMode() != CanvasRenderMode::ScreenSpaceCamera || camera.get() == &cam;
+}
+
+bool Canvas::Draw(const RenderView& view, DrawBatcher& out, QuadBatch& /*batch*/) const {
+    if (!isRootCanvas() || !rootRect()) return false;
+    UpdateLayout(view.projection.screen());
+    return CanvasDrawer::Draw(*this, view, out);
+}
+
 void Canvas::UpdateAllLayouts() {
     for (Canvas* c : EnabledCanvases())
         if (c->isActiveAndEnabled()) c->UpdateLayout();
@@ -169,13 +190,11 @@ void Canvas::InHitOrder(std::vector<Canvas*>& out) {
     std::stable_sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) {
         Key ka = key(a), kb = key(b);
         if (ka.overlay != kb.overlay) return ka.overlay;
-        if (!ka.overlay) {
-            if (ka.cameraDepth != kb.cameraDepth) return ka.cameraDepth > kb.cameraDepth;
-            if (a->sortingLayer != b->sortingLayer) return a->sortingLayer > b->sortingLayer;
-        }
+        if (!ka.overlay && ka.cameraDepth != kb.cameraDepth) return ka.cameraDepth > kb.cameraDepth;
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer > b->sortingLayer;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
         if (!ka.overlay && ka.distance != kb.distance) return ka.distance < kb.distance;
-        return a->enableSerial() > b->enableSerial();
+        return a->serial() > b->serial();
     });
 }
 

@@ -9,12 +9,17 @@
 // so 0 keeps the reference width across the screen, 1 the reference height.
 //
 // A canvas inside another canvas's tree is a plain part of it: only root canvases draw and take taps.
+//
+// Drawing: a canvas is one renderer of the render system. Overlay canvases draw after every camera, in
+// screen pixels, by sorting layer and order; camera canvases draw with their camera and world canvases
+// with every camera that sees their layer, both sorted among the world's renderers by sorting layer,
+// sorting order and distance (the plane's centre).
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -26,14 +31,13 @@ enum class CanvasRenderMode {
     WorldSpace,          // a flat object in the world, seen by the cameras whose mask holds its layer
 };
 
-class Canvas : public Behaviour {
+class Canvas : public Renderer {
 public:
     static constexpr int kExecutionOrder = -1100;  // placed before the event system hit-tests
 
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Ref<Camera> camera;                 // the camera of ScreenSpaceCamera; world space: its event camera
-    int sortingLayer = 0;               // with the world: drawn in increasing layer, then order
-    int sortingOrder = 0;               // overlay canvases: increasing order, later on top
+    // sortingLayer and sortingOrder (from Renderer): drawn in increasing layer, then order; later on top.
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;    // 0 = fit the width, 1 = fit the height
     float planeDistance = 100;          // ScreenSpaceCamera: the plane's distance in front of the camera
@@ -56,15 +60,19 @@ public:
 
     // Sizes and places the root rectangle for the screen (done for every canvas before the event
     // system hit-tests and before drawing).
-    void UpdateLayout();
-    void UpdateLayout(Vec2 screenPixels);
+    void UpdateLayout() const;
+    void UpdateLayout(Vec2 screenPixels) const;
 
     bool isRootCanvas() const;
+    // The root canvas a node draws on (the topmost canvas above it or on it), or none.
+    static Canvas* RootOf(const Node& node);
+    // Canvas units per sprite unit for a node: its root canvas's referencePixelsPerUnit, 100 without one.
+    static float ReferencePixelsPerUnit(const Node& node);
     UiRect* rootRect() const;
 
     // Enabled root canvases on active nodes, topmost first for taps: overlay canvases by decreasing
-    // sorting order, then camera and world canvases by their camera's decreasing depth, then layer and
-    // order (later drawn = on top), nearer first; ties go to the later enabled.
+    // sorting layer and order, then camera and world canvases by their camera's decreasing depth, then
+    // layer and order, nearer first; ties go to the later made. The reverse of drawing order.
     static void InHitOrder(std::vector<Canvas*>& out);
     // Every enabled canvas, in the order it was enabled.
     static const std::vector<Canvas*>& All();
@@ -75,10 +83,10 @@ public:
     void OnDisable() override;
     void OnUpdate() override { UpdateLayout(); }
 
-    uint64_t enableSerial() const { return enableSerial_; }
-
-private:
-    uint64_t enableSerial_ = 0;
+    void BuildQuads(const RenderView& /*view*/, QuadBatch& /*out*/) const override {}
+    bool Draw(const RenderView& view, DrawBatcher& out, QuadBatch& batch) const override;
+    bool DrawsInOverlay() const override;
+    bool DrawnBy(const Camera& camera) const override;
 };
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonDrawItem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiQuad.h"
 
 namespace eng {
 
@@ -36,11 +37,12 @@ public:
     const std::shared_ptr<const skel::SkeletonData>& data() const { return skeleton_.data(); }
     skel::AnimationState& state() { poseDirty_ = true; return state_; }
     skel::Skeleton& skeleton() { poseDirty_ = true; return skeleton_; }
-    const skel::Skeleton& Pose();
+    const skel::Skeleton& Pose() const;
     // The visible sprite quads of the current pose in the node's own space (canvas units); the node's
     // transform takes them to the world.
-    void CollectDrawItems(std::vector<skel::SkeletonDrawItem>& out);
+    void CollectDrawItems(std::vector<skel::SkeletonDrawItem>& out) const;
 
+    void Draw(UiDrawContext& ctx) const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -48,9 +50,11 @@ public:
     void Reflect(Reflector& r) override;
 
 private:
-    skel::Skeleton skeleton_;
+    mutable skel::Skeleton skeleton_;  // posed lazily, when drawn
     skel::AnimationState state_;
-    bool poseDirty_ = true;
+    mutable bool poseDirty_ = true;
+    mutable std::vector<skel::SkeletonDrawItem> items_;
+    mutable std::vector<UiQuad> quad_;
 };
 
 }  // namespace eng
