@@ -69,7 +69,7 @@ void UiImage::Reflect(Reflector& r) {
     r("sprite", name);
     if (r.IsReading() && name != (sprite ? sprite->name : std::string()))
         sprite = name.empty() ? nullptr : SpriteLibrary::Current().Get(name);
-    r("type", type);
+    r("imageType", type);  // "type" names the component in files
     r("preserveAspect", preserveAspect);
     r("fillMethod", fillMethod);
     r("fillOrigin", fillOrigin);

@@ -37,7 +37,7 @@ public:
     void BuildGeometry(std::vector<UiQuad>& out) const;
 
     void Draw(UiDrawContext& ctx) const override;
-    void Reflect(Reflector& r) override;  // Graphic's, sprite (a name), type, preserveAspect, fill settings
+    void Reflect(Reflector& r) override;  // Graphic's, sprite (a name), imageType, preserveAspect, fill settings
 
 private:
     mutable std::vector<UiQuad> quads_;
