@@ -109,19 +109,32 @@ UiRect* Canvas::rootRect() const { return node().GetComponent<UiRect>(); }
 
 void Canvas::UpdateLayout() const { UpdateLayout(ScreenPixels()); }
 
+namespace {
+// Every rectangle's transform brought in step, parents first, so world positions read right everywhere.
+void SyncTree(const Node& n) {
+    if (const UiRect* r = n.GetComponent<UiRect>()) r->Sync();
+    for (int i = 0; i < n.childCount(); ++i) SyncTree(*n.Child(i));
+}
+}  // namespace
+
 void Canvas::UpdateLayout(Vec2 screen) const {
     UiRect* root = rootRect();
     if (!root || !isRootCanvas()) return;
+    PlaceRoot(*root, screen);
+    SyncTree(node());
+}
+
+void Canvas::PlaceRoot(UiRect& root, Vec2 screen) const {
     CanvasRenderMode mode = effectiveMode();
     if (mode == CanvasRenderMode::WorldSpace) {
-        root->SetDrivenByCanvas(false);
+        root.SetDrivenByCanvas(false);
         return;
     }
-    root->SetDrivenByCanvas(true);
+    root.SetDrivenByCanvas(true);
     float factor = ScaleFactorFor(screen);
     Vec2 canvasSize = screen / factor;
-    if (root->pivot() != Vec2{0.5f, 0.5f}) root->SetPivot({0.5f, 0.5f});
-    if (root->size() != canvasSize) root->SetSize(canvasSize.x, canvasSize.y);
+    if (root.pivot() != Vec2{0.5f, 0.5f}) root.SetPivot({0.5f, 0.5f});
+    if (root.size() != canvasSize) root.SetSize(canvasSize.x, canvasSize.y);
     Transform& t = transform();
     if (mode == CanvasRenderMode::ScreenSpaceOverlay) {
         t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});

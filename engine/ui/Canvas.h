@@ -58,8 +58,8 @@ public:
     // Where a world point of this canvas lands on the screen.
     Vec2 WorldToScreen(Vec3 world) const;
 
-    // Sizes and places the root rectangle for the screen (done for every canvas before the event
-    // system hit-tests and before drawing).
+    // Sizes and places the root rectangle for the screen and brings every rectangle's transform in step
+    // (done for every canvas before the event system hit-tests and before drawing).
     void UpdateLayout() const;
     void UpdateLayout(Vec2 screenPixels) const;
 
@@ -87,6 +87,9 @@ public:
     bool Draw(const RenderView& view, DrawBatcher& out, QuadBatch& batch) const override;
     bool DrawsInOverlay() const override;
     bool DrawnBy(const Camera& camera) const override;
+
+private:
+    void PlaceRoot(UiRect& root, Vec2 screenPixels) const;
 };
 
 }  // namespace eng
