@@ -110,10 +110,13 @@ UiRect* Canvas::rootRect() const { return node().GetComponent<UiRect>(); }
 void Canvas::UpdateLayout() const { UpdateLayout(ScreenPixels()); }
 
 namespace {
-// Every rectangle's transform brought in step, parents first, so world positions read right everywhere.
-void SyncTree(const Node& n) {
-    if (const UiRect* r = n.GetComponent<UiRect>()) r->Sync();
-    for (int i = 0; i < n.childCount(); ++i) SyncTree(*n.Child(i));
+// Every active rectangle's transform brought in step, parents first, so world positions read right
+// wherever the game looks. Inactive panels wait: their getters bring them in step when asked.
+void SyncTree(const Node& n, const UiRect* parent) {
+    if (!n.activeInHierarchy()) return;
+    const UiRect* r = n.GetComponent<UiRect>();
+    if (r) r->SyncBelow(parent);
+    for (int i = 0; i < n.childCount(); ++i) SyncTree(*n.Child(i), r);
 }
 }  // namespace
 
@@ -121,7 +124,8 @@ void Canvas::UpdateLayout(Vec2 screen) const {
     UiRect* root = rootRect();
     if (!root || !isRootCanvas()) return;
     PlaceRoot(*root, screen);
-    SyncTree(node());
+    root->Sync();
+    for (int i = 0; i < node().childCount(); ++i) SyncTree(*node().Child(i), root);
 }
 
 void Canvas::PlaceRoot(UiRect& root, Vec2 screen) const {

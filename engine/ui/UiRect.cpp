@@ -37,6 +37,10 @@ void UiRect::Write(Vec2 reference) const {
 void UiRect::Sync() const {
     const UiRect* parent = parentRect();
     if (parent) parent->Sync();
+    SyncBelow(parent);
+}
+
+void UiRect::SyncBelow(const UiRect* parent) const {
     if (drivenByCanvas_) return;
     Vec2 ref = ReferencePoint(parent);
     Vec3 local = transform().localPosition();

@@ -51,6 +51,8 @@ public:
 
     // Brings the transform's local position in step with the layout (parents first).
     void Sync() const;
+    // The same for this rectangle alone, its parent's being in step already (whole-tree passes).
+    void SyncBelow(const UiRect* parent) const;
     // A canvas that places its root itself sets this; the rectangle then never writes the transform.
     void SetDrivenByCanvas(bool driven) { drivenByCanvas_ = driven; }
 
