@@ -6,8 +6,10 @@
 // One Reflect serves the JSON reader and writer, the CSV row importer, object templates, the copy of a
 // live subtree and path lookups. Fields not named in Reflect are run-time state and are never written.
 // Supported field types: bool, int32, int64, float, double, std::string, Vec2/3/4, Color, Quat,
-// enumerations (as their numbers), std::vector<T>, std::map<std::string, T>, std::optional<T>,
-// object references (Ref<T>) and nested value types that have a Reflect member.
+// LocalDateTime (as text: "2026-12-17T00:00:00+07:00"),
+// enumerations (as their numbers), std::vector<T>, std::map<std::string, T> (keys sorted),
+// OrderedMap<T> (keys in insertion order), std::optional<T>, object references (Ref<T>) and nested value
+// types that have a Reflect member.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -15,9 +17,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
+#include "engine/reflect/OrderedMap.h"
 
 namespace eng {
 
@@ -41,22 +46,55 @@ class Reflector {
 public:
     virtual ~Reflector() = default;
 
-    void operator()(std::string_view name, bool& v) { Prim(name, {PrimType::Bool, &v}); }
-    void operator()(std::string_view name, int32_t& v) { Prim(name, {PrimType::Int32, &v}); }
-    void operator()(std::string_view name, int64_t& v) { Prim(name, {PrimType::Int64, &v}); }
-    void operator()(std::string_view name, float& v) { Prim(name, {PrimType::Float, &v}); }
-    void operator()(std::string_view name, double& v) { Prim(name, {PrimType::Double, &v}); }
-    void operator()(std::string_view name, std::string& v) { Prim(name, {PrimType::String, &v}); }
-    void operator()(std::string_view name, Vec2& v) { Prim(name, {PrimType::Vec2, &v}); }
-    void operator()(std::string_view name, Vec3& v) { Prim(name, {PrimType::Vec3, &v}); }
-    void operator()(std::string_view name, Vec4& v) { Prim(name, {PrimType::Vec4, &v}); }
-    void operator()(std::string_view name, Color& v) { Prim(name, {PrimType::Color, &v}); }
-    void operator()(std::string_view name, Quat& v) { Prim(name, {PrimType::Quat, &v}); }
+    void operator()(std::string_view name, bool& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Bool, &v});
+    }
+    void operator()(std::string_view name, int32_t& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Int32, &v});
+    }
+    void operator()(std::string_view name, int64_t& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Int64, &v});
+    }
+    void operator()(std::string_view name, float& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Float, &v});
+    }
+    void operator()(std::string_view name, double& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Double, &v});
+    }
+    void operator()(std::string_view name, std::string& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::String, &v});
+    }
+    void operator()(std::string_view name, Vec2& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Vec2, &v});
+    }
+    void operator()(std::string_view name, Vec3& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Vec3, &v});
+    }
+    void operator()(std::string_view name, Vec4& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Vec4, &v});
+    }
+    void operator()(std::string_view name, Color& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Color, &v});
+    }
+    void operator()(std::string_view name, Quat& v) {
+        if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Quat, &v});
+    }
+
+    // Dates travel as ISO 8601 text with seconds and the UTC offset; a stored text that is not such a
+    // date leaves the field as it was.
+    void operator()(std::string_view name, LocalDateTime& v) {
+        if (Field(name, typeid(v), &v)) return;
+        std::string text = v.ToIso8601();
+        Prim(name, {PrimType::String, &text});
+        if (!IsReading()) return;
+        if (std::optional<LocalDateTime> read = LocalDateTime::ParseIso8601(text)) v = *read;
+    }
 
     // Enumerations travel as their numbers.
     template <class E>
         requires std::is_enum_v<E>
     void operator()(std::string_view name, E& v) {
+        if (Field(name, typeid(v), &v)) return;
         int32_t n = static_cast<int32_t>(v);
         Prim(name, {PrimType::Int32, &n});
         v = static_cast<E>(n);
@@ -66,19 +104,20 @@ public:
     template <class R>
         requires std::is_base_of_v<RefBase, R>
     void operator()(std::string_view name, R& ref) {
-        ObjRef(name, ref);
+        if (!Field(name, typeid(ref), &ref)) ObjRef(name, ref);
     }
 
     // Nested value types.
     template <Reflectable T>
     void operator()(std::string_view name, T& v) {
-        if (!BeginStruct(name)) return;
+        if (Field(name, typeid(v), &v) || !BeginStruct(name)) return;
         v.Reflect(*this);
         EndStruct();
     }
 
     template <class T>
     void operator()(std::string_view name, std::vector<T>& list) {
+        if (Field(name, typeid(list), &list)) return;
         std::optional<size_t> n = BeginArray(name, list.size());
         if (!n) return;
         if (*n != list.size()) list.resize(*n);
@@ -96,6 +135,7 @@ public:
 
     template <class T>
     void operator()(std::string_view name, std::map<std::string, T>& map) {
+        if (Field(name, typeid(map), &map)) return;
         std::vector<std::string> keys;
         keys.reserve(map.size());
         for (auto& entry : map) keys.push_back(entry.first);
@@ -104,8 +144,25 @@ public:
         EndMap();
     }
 
+    // Readers rebuild the map from the stored keys, in their stored order, each value starting from T{}.
+    template <class T>
+    void operator()(std::string_view name, OrderedMap<T>& map) {
+        if (Field(name, typeid(map), &map)) return;
+        std::vector<std::string> keys = map.Keys();
+        if (!BeginMap(name, keys)) return;
+        if (IsReading()) {
+            OrderedMap<T> read;
+            for (const std::string& key : keys) (*this)(key, read[key]);
+            map = std::move(read);
+        } else {
+            for (const std::string& key : keys) (*this)(key, map[key]);
+        }
+        EndMap();
+    }
+
     template <class T>
     void operator()(std::string_view name, std::optional<T>& value) {
+        if (Field(name, typeid(value), &value)) return;
         if (!Present(name, value.has_value())) {
             value.reset();
             return;
@@ -118,6 +175,9 @@ public:
     virtual bool IsReading() const = 0;
 
 protected:
+    // Offered every field, with its exact type, before it is visited; returning true means the visitor
+    // has dealt with it and the field is neither visited nor descended into (path lookups use this).
+    virtual bool Field(std::string_view /*name*/, const std::type_info& /*type*/, void* /*field*/) { return false; }
     virtual void Prim(std::string_view name, PrimRef ref) = 0;
     virtual void ObjRef(std::string_view /*name*/, RefBase& /*ref*/) {}
     // Returns false to skip the struct (a reader whose data lacks it).

@@ -8,7 +8,8 @@ namespace orbitwing {
 void SoundClips::AddTo(eng::AudioClips& clips) {
     // The recipe list lives for the whole run, so each clip can keep a reference to its recipe.
     for (const SoundRecipe& recipe : SoundRecipes::All())
-        clips.Add(recipe.name, recipe.lengthSeconds, [&recipe] { return SoundRecipes::Render(recipe); });
+        if (!clips.Contains(recipe.name))
+            clips.Add(recipe.name, recipe.lengthSeconds, [&recipe] { return SoundRecipes::Render(recipe); });
 }
 
 }  // namespace orbitwing

@@ -10,7 +10,7 @@ namespace orbitwing {
 
 class SoundClips {
 public:
-    // Registers every recipe in `clips`; names already there keep their clip.
+    // Registers every recipe in `clips`; names already there keep their clip, so calling it again is harmless.
     static void AddTo(eng::AudioClips& clips);
 };
 

@@ -1,0 +1,49 @@
+#pragma once
+// Shared game routines: granting a reward triple (type, param, amount) to the player, the sprite that
+// shows a reward, the colour of a shop theme, and the wave factory the level modes build waves with.
+//
+// Wave kinds join the factory as they are written, from their own source file:
+//   static const bool kJoined = GameUltis::RegisterWaveKind<W_ClearOut>(WaveType::CLEAR_OUT);
+#include <functional>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/object/Node.h"
+#include "game/core/IAPTheme.h"
+#include "game/core/RewardType.h"
+#include "game/wave/WaveType.h"
+
+namespace orbitwing {
+
+class Wave;
+
+class GameUltis {
+public:
+    // Makes the wave behaviour of one kind on a scene object.
+    using WaveFactory = std::function<Wave*(eng::Node& target)>;
+
+    // Grants gold, crystals, boosters (of id param), robot cards (of robot param) or boxes (of id param)
+    // through the data controller; true for those five kinds, false (nothing granted) for NONE, NO_ADS
+    // and anything else.
+    static bool GetReward(RewardType rewardType, int extraParam, int amount);
+    // The name the sprite library shows a reward with: "coin", "crystal", the booster's, robot card's or
+    // box's picture from its table, "noAds"; empty for none (also for an id with no record).
+    static std::string GetSpriteName(RewardType rewardType, int extraParam);
+    // A shop theme's colour, RGBA in 0..1, alpha always 0 (a tinted image keeps its own opacity).
+    static eng::Color GetTheme(IAPTheme theme);
+    // Attaches the wave behaviour of `waveType` to target and returns it; a kind that has not joined the
+    // factory attaches nothing and gives none.
+    static Wave* AddWaveToGO(eng::Node& target, WaveType waveType);
+
+    // Joins a wave kind to the factory (replacing an earlier one of that kind); returns true.
+    static bool AddWaveKind(WaveType waveType, WaveFactory factory);
+    // Takes a kind out of the factory again.
+    static void RemoveWaveKind(WaveType waveType);
+    // Joins wave component W (derived from Wave) under waveType.
+    template <class W>
+    static bool RegisterWaveKind(WaveType waveType) {
+        return AddWaveKind(waveType, [](eng::Node& target) -> Wave* { return &target.AddComponent<W>(); });
+    }
+};
+
+}  // namespace orbitwing
