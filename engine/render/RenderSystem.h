@@ -3,8 +3,8 @@
 // depth, the enabled renderers on active nodes whose layer is in the camera's culling mask, sorted by
 // sorting layer, sorting order, then far to near; each renderer's quads go through its material's
 // shader and the camera's projection to the backend. After the cameras, the overlay renderers (screen
-// overlay canvases) are drawn in screen pixels by sorting layer and order. Runs as the engine's first Render hook, which the
-// engine skips on the null backend, so headless runs build no geometry at all.
+// overlay canvases) are drawn in screen pixels by sorting layer and order. Runs as the engine's first
+// Render hook, which the engine skips on the null backend, so headless runs build no geometry at all.
 #include <memory>
 #include <vector>
 

@@ -12,7 +12,6 @@
 
 namespace eng {
 
-
 class Button : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     bool interactable = true;

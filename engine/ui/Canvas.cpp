@@ -181,11 +181,6 @@ bool Canvas::Draw(const RenderView& view, DrawBatcher& out, QuadBatch& /*batch*/
     return CanvasDrawer::Draw(*this, view, out);
 }
 
-void Canvas::UpdateAllLayouts() {
-    for (Canvas* c : EnabledCanvases())
-        if (c->isActiveAndEnabled()) c->UpdateLayout();
-}
-
 void Canvas::InHitOrder(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : EnabledCanvases())

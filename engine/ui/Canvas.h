@@ -45,7 +45,7 @@ public:
 
     // Screen pixels per canvas unit (1 in world space).
     float scaleFactor() const;
-    float ScaleFactorFor(Vec2 screenPixels) const;
+    float ScaleFactorFor(Vec2 screenPixels) const;  // the same for a screen of that size
     // The canvas size in its own units: the screen divided by the scale factor, or the authored
     // rectangle in world space.
     Vec2 size() const;
@@ -63,12 +63,12 @@ public:
     void UpdateLayout() const;
     void UpdateLayout(Vec2 screenPixels) const;
 
-    bool isRootCanvas() const;
+    bool isRootCanvas() const;  // no canvas above it: it draws and takes taps itself
     // The root canvas a node draws on (the topmost canvas above it or on it), or none.
     static Canvas* RootOf(const Node& node);
     // Canvas units per sprite unit for a node: its root canvas's referencePixelsPerUnit, 100 without one.
     static float ReferencePixelsPerUnit(const Node& node);
-    UiRect* rootRect() const;
+    UiRect* rootRect() const;  // the rectangle on the canvas's own node, or none
 
     // Enabled root canvases on active nodes, topmost first for taps: overlay canvases by decreasing
     // sorting layer and order, then camera and world canvases by their camera's decreasing depth, then
@@ -76,7 +76,6 @@ public:
     static void InHitOrder(std::vector<Canvas*>& out);
     // Every enabled canvas, in the order it was enabled.
     static const std::vector<Canvas*>& All();
-    static void UpdateAllLayouts();
 
     void Reflect(Reflector& r) override;
     void OnEnable() override;

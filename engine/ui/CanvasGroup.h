@@ -21,6 +21,7 @@ public:
     static float EffectiveAlpha(const Node& node);
     // Every enabled group from node up is interactable.
     static bool EffectiveInteractable(const Node& node);
+    // Every enabled group from node up blocks raycasts.
     static bool EffectiveBlocksRaycasts(const Node& node);
 
     void Reflect(Reflector& r) override;

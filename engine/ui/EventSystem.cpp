@@ -1,9 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/object/Node.h"
 #include "engine/reflect/ComponentRegistry.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IDragHandler.h"
@@ -40,10 +42,16 @@ I* Live(const Ref<Behaviour>& ref) {
 
 }  // namespace
 
-EventSystem* EventSystem::Current() {
-    if (!World::HasCurrent()) return nullptr;
-    return World::Current().FindFirst<EventSystem>();
+namespace {
+std::vector<EventSystem*>& Enabled() {
+    static std::vector<EventSystem*> systems;
+    return systems;
 }
+}  // namespace
+
+EventSystem* EventSystem::Current() { return Enabled().empty() ? nullptr : Enabled().front(); }
+
+void EventSystem::OnEnable() { Enabled().push_back(this); }
 
 void EventSystem::Process(const PointerSample& s) {
     if (s.down) {
@@ -120,7 +128,11 @@ void EventSystem::Reset() {
     downHandler_ = upHandler_ = clickHandler_ = dragHandler_ = nullptr;
 }
 
-void EventSystem::OnDisable() { Reset(); }
+void EventSystem::OnDisable() {
+    Reset();
+    auto& list = Enabled();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
 
 Vec2 EventSystem::PrimaryPosition(bool pressedNow) {
     int n = Input::touchCount();
@@ -147,6 +159,8 @@ Vec2 EventSystem::PrimaryPosition(bool pressedNow) {
 }
 
 void EventSystem::OnUpdate() {
+    // A scene of its own may bring a second event system along; the pointer is turned into events once.
+    if (Current() != this) return;
     PointerSample s;
     s.down = Input::pointerDown();
     s.up = Input::pointerUp();

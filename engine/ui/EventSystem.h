@@ -17,7 +17,6 @@
 
 namespace eng {
 
-
 class EventSystem : public Behaviour {
 public:
     static constexpr int kExecutionOrder = -1000;
@@ -37,8 +36,9 @@ public:
     bool dragging() const { return event_.dragging; }
     Node* pressedNode() const { return pressed_.get(); }
 
-    static EventSystem* Current();  // the first enabled one
+    static EventSystem* Current();  // the first enabled one: the one that handles the pointer
 
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;  // a gesture in progress ends without release events
     void Reflect(Reflector& /*r*/) override {}

@@ -4,7 +4,6 @@
 // without touching its colour. Like renderers, graphics share their material until material() is
 // first called, which gives the graphic its own copy.
 #include <memory>
-#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"

@@ -15,7 +15,6 @@
 
 namespace eng {
 
-
 class ScrollView : public Behaviour, public IDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };

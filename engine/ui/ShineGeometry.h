@@ -20,6 +20,7 @@ public:
         float softness = 1;   // fraction of each half of the band that fades out (0 = hard edges)
         float rotation = 0;   // degrees; 0 sweeps left to right with a vertical band
     };
+    // Appends the band's pieces inside rect (the element's own space); nothing when it lies outside.
     static void Build(const Rect& rect, const Band& band, std::vector<Piece>& out);
 };
 

@@ -27,6 +27,7 @@ public:
         bool truncate = false;  // true: lines that do not fit the box's height entirely are dropped
     };
 
+    // The lines of text in the box (always at least one, possibly empty, unless truncated away).
     static void Lay(std::string_view text, const Settings& settings, const Measure& measure, std::vector<Line>& out);
     // Byte length of the UTF-8 sequence starting at text[i] (1 for a malformed byte).
     static size_t CodePointLength(std::string_view text, size_t i);

@@ -25,14 +25,14 @@ public:
     float fillAmount = 1;
     bool fillClockwise = true;
 
-    void SetSprite(std::shared_ptr<const Sprite> value) { sprite = std::move(value); }
+    void SetSprite(std::shared_ptr<const Sprite> value) { sprite = std::move(value); }  // none: a plain rectangle
     // The sprite of that name from the sprite library; none (logged) when the library has no such name.
     void SetSprite(std::string_view name);
     // Sizes the rectangle to the sprite's native size (nothing without a sprite).
     void SetNativeSize();
     // The sprite's native size in canvas units ((100, 100) without a sprite).
     Vec2 nativeSize() const;
-    UiSpriteFrame frame() const;
+    UiSpriteFrame frame() const;  // the sprite as image geometry measures it, in canvas units
     // The quads of the current settings in the node's own space.
     void BuildGeometry(std::vector<UiQuad>& out) const;
 

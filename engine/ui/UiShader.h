@@ -11,6 +11,7 @@ class Material;
 
 class UiShader {
 public:
+    // Registered as the shader "UI".
     static void Draw(const Material& material, const QuadBatch& in, DrawSink& out);
     // Grey of a colour by its luminance, alpha kept.
     static Color Grey(Color c);

@@ -33,11 +33,11 @@ public:
 
     // Loads the named data and sets it; false (logged) when it cannot be loaded.
     bool SetData(std::string_view name);
-    void SetData(std::shared_ptr<const skel::SkeletonData> data);
+    void SetData(std::shared_ptr<const skel::SkeletonData> data);  // with this component's skin and animation
     const std::shared_ptr<const skel::SkeletonData>& data() const { return skeleton_.data(); }
     skel::AnimationState& state() { poseDirty_ = true; return state_; }
     skel::Skeleton& skeleton() { poseDirty_ = true; return skeleton_; }
-    const skel::Skeleton& Pose() const;
+    const skel::Skeleton& Pose() const;  // the skeleton posed by its current animations
     // The visible sprite quads of the current pose in the node's own space (canvas units); the node's
     // transform takes them to the world.
     void CollectDrawItems(std::vector<skel::SkeletonDrawItem>& out) const;

@@ -11,7 +11,9 @@ namespace eng {
 
 class UiSpriteVariants {
 public:
+    // The sprite with each pixel turned to its luminance.
     static std::shared_ptr<const Sprite> Grey(const Sprite& sprite);
+    // The sprite in plain white, for tinting to one colour.
     static std::shared_ptr<const Sprite> Silhouette(const Sprite& sprite);
 };
 

@@ -94,6 +94,28 @@ TEST_F(EventFixture, TapClicksAButtonWithDownUpThenClick) {
     EXPECT_EQ(log, (std::vector<std::string>{"Play down", "Play up", "Play click"}));
 }
 
+TEST_F(EventFixture, TheMouseAndASecondFingerFollowThePrimaryPointerRules) {
+    MakeButton("Play", canvas.node(), {0, 0}, {300, 120});
+    host.input().MouseDown(Screen({10, 0}));
+    host.Frame();
+    host.input().MouseUp();
+    host.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Play down", "Play up", "Play click"}));
+    log.clear();
+    // A second finger touching elsewhere is no new press; when the first lifts, the pointer follows the
+    // second, and the gesture ends where that one lifts: off the button, so no click.
+    host.input().TouchBegin(1, Screen({0, 0}));
+    host.Frame();
+    host.input().TouchBegin(2, Screen({0, 600}));
+    host.Frame();
+    host.input().TouchEnd(1);
+    host.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Play down"}));
+    host.input().TouchEnd(2);
+    host.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Play down", "Play up"}));
+}
+
 TEST_F(EventFixture, ANonInteractableButtonIgnoresThePressAndStillBlocksIt) {
     eng::Button& under = MakeButton("Under", canvas.node(), {0, 0}, {300, 300});
     eng::Node& panel = eng::Node::Create("Panel", &canvas.node());
@@ -164,6 +186,18 @@ TEST_F(EventFixture, MovingTenPixelsHandsTheGestureToTheScrollViewAndCancelsTheC
     EXPECT_EQ(log, (std::vector<std::string>{"Row down", "Row up"}));
     // The content follows the pointer from where the drag began (10 px in), not from the press.
     EXPECT_NEAR(content.anchoredPosition().y, 50, 1.0);
+}
+
+TEST_F(EventFixture, ASecondEventSystemDoesNotDeliverTheSameTapAgain) {
+    MakeButton("Play", canvas.node(), {0, 0}, {300, 120});
+    eng::EventSystem& second = eng::Node::Create("SceneEventSystem").AddComponent<eng::EventSystem>();
+    host.Tap(Screen({0, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Play down", "Play up", "Play click"}));
+    events.node().SetActive(false);  // the other takes over
+    log.clear();
+    host.Tap(Screen({0, 0}));
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(eng::EventSystem::Current(), &second);
 }
 
 TEST_F(EventFixture, AGestureWhoseHandlerIsDestroyedEndsQuietly) {
