@@ -61,6 +61,9 @@ public:
     // One line of UTF-8 text at a font size (pixels per em). The texture stays valid while the same text is
     // asked for every frame. The base gives the measured size without a texture.
     virtual TextImage RenderText(int pixelSize, std::string_view utf8);
+    // The size RenderText would give, without rasterising: text boxes lay out their lines with it. The
+    // base measures with the font's built-in advance table (headless runs).
+    virtual Vec2i MeasureText(int pixelSize, std::string_view utf8);
 
     // The frame drawn so far as RGBA bytes, rows from the top; false when the backend keeps no pixels.
     virtual bool ReadPixels(std::vector<uint8_t>& /*rgba*/, Vec2i& /*size*/) { return false; }

@@ -19,6 +19,20 @@ CameraProjection::CameraProjection(const Camera& camera, Vec2 screenPixels)
       near_(camera.nearClip),
       far_(camera.farClip) {}
 
+CameraProjection CameraProjection::ScreenPixels(Vec2 screenPixels) {
+    constexpr float kDepth = 10000;
+    CameraProjection p;
+    p.position_ = {screenPixels.x * 0.5f, screenPixels.y * 0.5f, -kDepth};
+    p.forward_ = {0, 0, 1};
+    p.screen_ = screenPixels;
+    p.orthographic_ = true;
+    p.halfHeight_ = screenPixels.y * 0.5f;
+    p.aspect_ = screenPixels.y > 0 ? screenPixels.x / screenPixels.y : 1.0f;
+    p.near_ = 0;
+    p.far_ = 2 * kDepth;
+    return p;
+}
+
 Vec2 CameraProjection::ViewToScreen(Vec3 view) const {
     float halfH = orthographic_ ? halfHeight_ : view.z * tanHalfFov_;
     if (std::fabs(halfH) < 1e-9f) return {0, 0};

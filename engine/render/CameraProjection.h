@@ -11,6 +11,9 @@ class Camera;
 class CameraProjection {
 public:
     CameraProjection(const Camera& camera, Vec2 screenPixels);
+    // The screen itself as a camera: world x, y are screen pixels, looking along +z; anything with
+    // |z| below 10000 is in view.
+    static CameraProjection ScreenPixels(Vec2 screenPixels);
 
     // World to camera space: x right, y up, z the distance in front of the camera.
     Vec3 ToView(Vec3 world) const { return inverseRotation_.Rotate(world - position_); }
@@ -34,15 +37,16 @@ public:
     float farClip() const { return far_; }
 
 private:
+    CameraProjection() = default;
     Vec3 position_;
     Quat inverseRotation_;
     Vec3 forward_;
     Vec2 screen_;
-    bool orthographic_;
-    float halfHeight_;    // orthographic: half the visible height in world units
-    float tanHalfFov_;    // perspective: tan of half the vertical field of view
-    float aspect_;
-    float near_, far_;
+    bool orthographic_ = true;
+    float halfHeight_ = 1;    // orthographic: half the visible height in world units
+    float tanHalfFov_ = 1;    // perspective: tan of half the vertical field of view
+    float aspect_ = 1;
+    float near_ = 0, far_ = 1;
 };
 
 }  // namespace eng

@@ -78,6 +78,7 @@ void RenderSystem::Gather(const Camera& camera, const CameraProjection& projecti
     };
     for (Renderer* r : renderers_) {
         if (!r->alive() || !r->isActiveAndEnabled() || !seen(r->node())) continue;
+        if (r->DrawsInOverlay() || !r->DrawnBy(camera)) continue;
         DrawEntry e;
         e.renderer = r;
         e.sortingLayer = r->sortingLayer;
@@ -120,7 +121,36 @@ void RenderSystem::Render() {
     Vec2i size = backend_->ScreenSize();
     std::vector<Camera*> cameras;
     CamerasInOrder(cameras);
-    for (Camera* c : cameras) RenderCamera(*c, {static_cast<float>(size.x), static_cast<float>(size.y)});
+    Vec2 screen{static_cast<float>(size.x), static_cast<float>(size.y)};
+    for (Camera* c : cameras) RenderCamera(*c, screen);
+    RenderOverlay(screen);
+}
+
+void RenderSystem::GatherOverlay(std::vector<Renderer*>& out) const {
+    out.clear();
+    for (Renderer* r : renderers_)
+        if (r->alive() && r->isActiveAndEnabled() && r->node().activeInHierarchy() && r->DrawsInOverlay()) out.push_back(r);
+    std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->serial() < b->serial();
+    });
+}
+
+void RenderSystem::RenderOverlay(Vec2 screenPixels) {
+    if (backend_ == nullptr) return;
+    std::vector<Renderer*> order;
+    GatherOverlay(order);
+    if (order.empty()) return;
+    CameraProjection projection = CameraProjection::ScreenPixels(screenPixels);
+    RenderView view{projection, *backend_};
+    DrawBatcher batcher(*backend_, projection);
+    QuadBatch batch;
+    for (Renderer* r : order)
+        if (r->Draw(view, batcher, batch)) ++stats_.renderers;
+    batcher.Flush();
+    stats_.quads += batcher.quads();
+    stats_.draws += batcher.draws();
 }
 
 void RenderSystem::RenderCamera(const Camera& camera, Vec2 screenPixels) {
@@ -146,19 +176,12 @@ void RenderSystem::RenderCamera(const Camera& camera, Vec2 screenPixels) {
         if (e.particles) {
             DrawParticles(*e.particles, batcher);
             ++stats_.renderers;
-            continue;
-        }
-        if (e.skeleton) {
+        } else if (e.skeleton) {
             DrawSkeleton(*e.skeleton, batcher);
             ++stats_.renderers;
-            continue;
+        } else if (e.renderer->Draw(view, batcher, scratch_)) {
+            ++stats_.renderers;
         }
-        scratch_.Clear();
-        e.renderer->BuildQuads(view, scratch_);
-        if (scratch_.quads.empty()) continue;
-        const Material& m = e.renderer->activeMaterial();
-        ShaderRegistry::Find(m.shader())(m, scratch_, batcher);
-        ++stats_.renderers;
     }
     batcher.Flush();
     stats_.quads += batcher.quads();

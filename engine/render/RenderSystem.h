@@ -4,8 +4,9 @@
 // live particles of each particle system, posed skeletons), sorted by sorting layer, sorting order,
 // then far to near; each one's quads go through a shader (a renderer's material's; Sprite or Additive
 // for particles by their blend; Sprite for skeleton parts) and the camera's projection to the backend.
-// Runs as the engine's first Render hook, which the engine skips on the null backend, so headless runs
-// build no geometry and pose no skeleton at all.
+// After the cameras, the overlay renderers (screen overlay canvases) are drawn in screen pixels by
+// sorting layer and order. Runs as the engine's first Render hook, which the engine skips on the null
+// backend, so headless runs build no geometry and pose no skeleton at all.
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     bool enabled() const { return enabled_; }
     // One camera onto the backend at a screen size.
     void RenderCamera(const Camera& camera, Vec2 screenPixels);
+    // The overlay renderers onto the backend, in screen pixels.
+    void RenderOverlay(Vec2 screenPixels);
+    // The overlay renderers in drawing order: sorting layer, sorting order, then creation.
+    void GatherOverlay(std::vector<Renderer*>& out) const;
     // The renderers a camera sees, in drawing order (particles and skeletons left out).
     void Gather(const Camera& camera, const CameraProjection& projection, std::vector<Renderer*>& out) const;
     // Everything a camera sees, in drawing order: renderers, skeletons, and the particle batches given

@@ -5,7 +5,9 @@
 
 #include "engine/app/Engine.h"
 #include "engine/reflect/Reflector.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShaderRegistry.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace eng {
@@ -81,6 +83,15 @@ void Renderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
 Material& Renderer::material() {
     if (!own_) own_ = std::make_unique<Material>(*shared_);
     return *own_;
+}
+
+bool Renderer::Draw(const RenderView& view, DrawBatcher& out, QuadBatch& batch) const {
+    batch.Clear();
+    BuildQuads(view, batch);
+    if (batch.quads.empty()) return false;
+    const Material& m = activeMaterial();
+    ShaderRegistry::Find(m.shader())(m, batch, out);
+    return true;
 }
 
 void Renderer::Reflect(Reflector& r) {

@@ -12,6 +12,9 @@
 
 namespace eng {
 
+class Camera;
+class DrawBatcher;
+
 class Renderer : public Behaviour {
 public:
     ~Renderer() override;
@@ -30,6 +33,14 @@ public:
 
     // This frame's quads in world space, seen by the view's camera; nothing when there is nothing to draw.
     virtual void BuildQuads(const RenderView& view, QuadBatch& out) const = 0;
+    // Draws for one view; false when nothing was drawn. By default the quads of BuildQuads through the
+    // material's shader; a renderer drawn in many parts (a UI canvas: clip rectangles, several shaders)
+    // draws them itself. batch is scratch space.
+    virtual bool Draw(const RenderView& view, DrawBatcher& out, QuadBatch& batch) const;
+    // Drawn in screen pixels after every camera (overlay canvases) instead of by the cameras.
+    virtual bool DrawsInOverlay() const { return false; }
+    // Whether a camera that sees its layer draws it (a canvas on a camera's plane: that camera only).
+    virtual bool DrawnBy(const Camera& /*camera*/) const { return true; }
 
     // sortingLayer, sortingOrder, shader (a name), and "material": the own material's floats, vectors and
     // textures (by sprite name, with scale and offset), when it has any.

@@ -5,6 +5,9 @@
 #include "engine/time/Time.h"
 
 namespace eng::test {
+namespace {
+constexpr int64_t kTestFinger = 1;  // the finger of Tap and Drag
+}  // namespace
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
     HeadlessOptions h;
@@ -32,6 +35,24 @@ bool Host::Until(const std::function<bool()>& pred, int maxFrames) {
         engine_->Tick();
     }
     return pred();
+}
+
+void Host::Tap(Vec2 screen) {
+    input().TouchBegin(kTestFinger, screen);
+    Frame();
+    input().TouchEnd(kTestFinger);
+    Frame();
+}
+
+void Host::Drag(Vec2 from, Vec2 to, int frames) {
+    input().TouchBegin(kTestFinger, from);
+    Frame();
+    for (int i = 1; i <= frames; ++i) {
+        input().TouchMove(kTestFinger, Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        Frame();
+    }
+    input().TouchEnd(kTestFinger);
+    Frame();
 }
 
 void Host::PushAppEvent(AppEventKind kind) { controls_.appEvents->Push(kind); }

@@ -39,6 +39,10 @@ public:
     void PushAppEvent(AppEventKind kind);
     FakeWallClock& wallClock() { return *controls_.wallClock; }
     ScriptedInput& input() { return *controls_.input; }  // applied at the next frame's input step
+    // A finger touching at a screen point and lifting: one frame down, one frame up.
+    void Tap(Vec2 screen);
+    // A finger touching at `from`, moving to `to` in even steps over `frames` frames and lifting there.
+    void Drag(Vec2 from, Vec2 to, int frames);
     IPrefsStore& prefs() { return *engine_->platform().prefs; }
 
 private:

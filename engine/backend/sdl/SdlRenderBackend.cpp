@@ -267,6 +267,15 @@ TTF_Font* SdlRenderBackend::FontAt(int pixelSize) {
     return font;
 }
 
+Vec2i SdlRenderBackend::MeasureText(int pixelSize, std::string_view utf8) {
+    if (pixelSize <= 0 || utf8.empty()) return {0, 0};
+    TTF_Font* font = FontAt(pixelSize);
+    int w = 0, h = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0)
+        return IRenderBackend::MeasureText(pixelSize, utf8);
+    return {w, h};
+}
+
 TextImage SdlRenderBackend::RenderText(int pixelSize, std::string_view utf8) {
     if (pixelSize <= 0 || utf8.empty()) return {};
     std::string key = std::to_string(pixelSize);

@@ -42,6 +42,8 @@ public:
               const PixelRect* clip) override;
     // Rasterised with DejaVu Sans; measured without a texture when the font cannot be opened.
     TextImage RenderText(int pixelSize, std::string_view utf8) override;
+    // SDL2_ttf's own measure of the line (no texture); the built-in table when the font is missing.
+    Vec2i MeasureText(int pixelSize, std::string_view utf8) override;
 
     bool ReadPixels(std::vector<uint8_t>& rgba, Vec2i& size) override;
     // Writes the frame drawn so far as PNG; call it after drawing and before Present.
