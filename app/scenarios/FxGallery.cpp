@@ -14,6 +14,10 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRect.h"
 #include "game/fx/LaserRender.h"
 #include "game/fx/LineParExt.h"
 #include "game/fx/SpriteRecipes.h"
@@ -271,11 +275,17 @@ FxGallery::Contents FxGallery::Build(eng::Engine& engine) {
     b.Text("shield", {-2.05f, low - 0.62f, 0}, 0.11f, kCaption);
     b.Text("impact, flash, shell", {-0.25f, low - 0.62f, 0}, 0.11f, kCaption);
 
-    // A button, drawn as a sprite with its label, and the texts of the game's two languages.
-    eng::SpriteRenderer& button = b.Sprite("ui_button_green", {1.75f, low, 0}, 25);
-    button.drawMode = eng::SpriteDrawMode::Sliced;
-    button.size = {1.45f, 0.58f};
-    b.Text("PLAY  -  CHƠI", {1.75f, low + 0.02f, 0}, 0.17f, Color::White(), 31);
+    // A button with a turning shine on an overlay canvas (its layout is the template's), and the texts
+    // of the game's two languages.
+    eng::Node::Create("EventSystem").AddComponent<eng::EventSystem>();
+    Node& ui = b.Make("UI", {});
+    ui.setLayer(5);
+    ui.AddComponent<eng::UiRect>();
+    ui.AddComponent<eng::Canvas>().UpdateLayout();
+    if (Node* button = eng::Instantiate("ui/FxGalleryButton", &ui)) {
+        contents.button = button->GetComponent<eng::Button>();
+        ++contents.texts;
+    }
     b.Text("Destroy 20 enemies  -  Tiêu diệt 20 kẻ địch", {0, -4.55f, 0}, 0.13f, {0.92f, 0.95f, 1, 1});
     b.Text("Kéo bất kỳ đâu để di chuyển chiến cơ", {0, -4.82f, 0}, 0.12f, kCaption);
     return contents;

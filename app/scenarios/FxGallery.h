@@ -5,8 +5,9 @@
 // replaying, the shield bubble breathing, text in English and Vietnamese and a button. The fx-gallery
 // scenario screenshots it.
 namespace eng {
+class Button;
 class Engine;
-}
+}  // namespace eng
 
 namespace orbitwing {
 
@@ -20,6 +21,7 @@ public:
         int skeletons = 0;  // animated skeletons
         int lasers = 0;     // laser renders
         int texts = 0;      // lines of text
+        eng::Button* button = nullptr;  // the gallery's button (none when its layout did not load)
     };
     // Builds the gallery in the engine's active scene, registering the game's art recipes first if the
     // sprite library has none.

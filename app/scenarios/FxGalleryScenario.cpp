@@ -30,6 +30,7 @@ public:
         ctx.result["skeletons"] = contents_.skeletons;
         ctx.result["lasers"] = contents_.lasers;
         ctx.result["texts"] = contents_.texts;
+        ctx.result["button"] = contents_.button != nullptr;
         ctx.result["mostParticles"] = particles_;  // live at once, headless or not
         ctx.result["drawnQuads"] = drawnQuads_;   // 0 on the null renderer, which draws nothing
     }

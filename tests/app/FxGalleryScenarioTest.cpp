@@ -26,6 +26,7 @@ TEST(FxGalleryScenario, ScreenshotShowsTheEffectsAndIsNotBlank) {
     EXPECT_EQ(result.value("skeletons", 0), 7);  // three ships and four ducks
     EXPECT_EQ(result.value("lasers", 0), 2);     // the beam's glow and core
     EXPECT_GE(result.value("texts", 0), 10);
+    EXPECT_TRUE(result.value("button", false));
     EXPECT_GT(result.value("mostParticles", 0), 150);
     EXPECT_GT(result.value("drawnQuads", 0), 200);
     ASSERT_TRUE(result["shots"].is_array()) << r.out;
