@@ -12,11 +12,11 @@ class SkeletonAnimation;
 }
 
 struct DrawEntry {
-    Renderer* renderer = nullptr;
-    const ParticleBatch* particles = nullptr;  // points into the frame's collected batches
-    skel::SkeletonAnimation* skeleton = nullptr;
-    int sortingLayer = 0;
-    int sortingOrder = 0;
+    Renderer* renderer = nullptr;                 // a sprite, line, text or canvas
+    const ParticleBatch* particles = nullptr;     // points into the frame's collected batches
+    skel::SkeletonAnimation* skeleton = nullptr;  // posed when drawn
+    int sortingLayer = 0;                         // drawn in increasing layer
+    int sortingOrder = 0;                         // then in increasing order
     float distance = 0;   // in front of the camera; within one order the farther draws first
     uint64_t serial = 0;  // creation order of the component, the last tie-break
 };

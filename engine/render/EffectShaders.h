@@ -21,8 +21,8 @@ class Material;
 
 class EffectShaders {
 public:
-    static void Laser(const Material& material, const QuadBatch& in, DrawSink& out);
-    static void Shield(const Material& material, const QuadBatch& in, DrawSink& out);
+    static void Laser(const Material& material, const QuadBatch& in, DrawSink& out);   // the beam, see above
+    static void Shield(const Material& material, const QuadBatch& in, DrawSink& out);  // the bubble, see above
 
     static constexpr int kMaxPiecesPerQuad = 512;  // longer tilings stretch their last piece instead
 };

@@ -9,7 +9,7 @@ namespace orbitwing {
 
 class BeamArt {
 public:
-    static void Register(eng::SpriteCatalogue& catalogue);
+    static void Register(eng::SpriteCatalogue& catalogue);  // both textures, drawn on first use
 };
 
 }  // namespace orbitwing

@@ -11,13 +11,13 @@ namespace orbitwing {
 
 class LaserRender : public eng::Behaviour {
 public:
-    eng::Ref<eng::LineRenderer> lineRenderer;
-    eng::Material* material = nullptr;  // the line renderer's own copy
-    eng::Vec2 defaultMainTexScale{1, 1};
-    eng::Vec2 curMainTexScale{1, 1};
-    eng::Vec2 defaultNoiseScale{1, 1};
-    eng::Vec2 curNoiseScale{1, 1};
-    bool isSetup = false;
+    eng::Ref<eng::LineRenderer> lineRenderer;  // the beam's strip, found at set-up
+    eng::Material* material = nullptr;         // the line renderer's own copy
+    eng::Vec2 defaultMainTexScale{1, 1};       // "_MainTex" scale as authored
+    eng::Vec2 curMainTexScale{1, 1};           // "_MainTex" scale now
+    eng::Vec2 defaultNoiseScale{1, 1};         // "_Noise" scale as authored
+    eng::Vec2 curNoiseScale{1, 1};             // "_Noise" scale now
+    bool isSetup = false;                      // the set-up has run
 
     // Shows the beam; a beam already on is left alone.
     void TurnOn();

@@ -13,12 +13,12 @@ namespace orbitwing {
 class LinePar : public eng::Behaviour {
 public:
     std::vector<eng::Ref<ParticleLine>> particleLines;  // from the template; its children's when it names none
-    eng::Ref<eng::Node> a;
+    eng::Ref<eng::Node> a;  // the ends; weak, so a destroyed end reads as none
     eng::Ref<eng::Node> b;
 
-    void SetA(eng::Node* end);
-    void SetB(eng::Node* end);
-    void SetAB(eng::Node* first, eng::Node* second);
+    void SetA(eng::Node* end);                         // this line's and every particle line's first end
+    void SetB(eng::Node* end);                         // this line's and every particle line's second end
+    void SetAB(eng::Node* first, eng::Node* second);  // both ends at once
 
     void Reflect(eng::Reflector& r) override;  // particleLines
     void OnCreate() override;                  // collects the particle lines under it when none are named

@@ -15,7 +15,7 @@ namespace orbitwing {
 
 class ShipRigArt {
 public:
-    static void Register(eng::SpriteCatalogue& catalogue);
+    static void Register(eng::SpriteCatalogue& catalogue);  // every part of the seven ships
     static const std::vector<std::string>& Parts();                     // "hull", "wing", ... "backwing"
     static eng::SpriteArt Part(int ship, const std::string& part);       // ship 1..7; an unknown part: empty art
 };

@@ -19,7 +19,7 @@ namespace orbitwing {
 class SkeletonLib : public SingletonMono<SkeletonLib> {
 public:
     std::vector<std::string> skeletons;  // asset names ("ske_duck" = skeletons/ske_duck.skel.json)
-    std::map<std::string, std::shared_ptr<const eng::skel::SkeletonData>, std::less<>> dic;
+    std::map<std::string, std::shared_ptr<const eng::skel::SkeletonData>, std::less<>> dic;  // name to loaded data
 
     // The skeleton data of that name, or none (logged) when the library does not hold it.
     std::shared_ptr<const eng::skel::SkeletonData> Get(std::string_view name);
