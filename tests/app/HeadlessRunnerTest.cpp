@@ -2,28 +2,17 @@
 // output for the same seed and options.
 #include <gtest/gtest.h>
 
+#include "tests/app/HeadlessRunOutput.h"
+
 #include <array>
 #include <cstdio>
 #include <string>
 
 namespace {
 
-struct RunOutput {
-    int exitCode;
-    std::string out;
-};
+using orbitwing::testing::RunOutput;
 
-RunOutput RunHeadless(const std::string& args) {
-    std::string cmd = std::string(ORBITWING_HEADLESS_EXE) + " " + args + " 2>&1";
-    RunOutput r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) r.out += buf.data();
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+RunOutput RunHeadless(const std::string& args) { return orbitwing::testing::RunHeadlessWith("", args); }
 
 std::string ResultLine(const std::string& out) {
     size_t at = out.find("RESULT {");

@@ -2,6 +2,8 @@
 // the recorded golden file line for line, and a bad script is refused before anything runs.
 #include <gtest/gtest.h>
 
+#include "tests/app/HeadlessRunOutput.h"
+
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -10,22 +12,9 @@
 
 namespace {
 
-struct RunOutput {
-    int exitCode;
-    std::string out;
-};
+using orbitwing::testing::RunOutput;
 
-RunOutput RunHeadless(const std::string& args) {
-    std::string cmd = std::string(ORBITWING_HEADLESS_EXE) + " " + args + " 2>&1";
-    RunOutput r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), static_cast<int>(buf.size()), p)) r.out += buf.data();
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+RunOutput RunHeadless(const std::string& args) { return orbitwing::testing::RunHeadlessWith("", args); }
 
 // The lines of `text` that begin with `prefix`, each ending in a newline.
 std::string LinesStartingWith(const std::string& text, const std::string& prefix) {
