@@ -111,7 +111,13 @@ void Engine::Tick() {
         time_->SetInPhysicsStep(false);
     }
     // 7
-    rawInput_ = RawInputFrame{};
+    {
+        // A fresh frame that keeps the touch list's storage: no allocation per frame.
+        std::vector<RawTouch> touches = std::move(rawInput_.touches);
+        touches.clear();
+        rawInput_ = RawInputFrame{};
+        rawInput_.touches = std::move(touches);
+    }
     if (services_.input) services_.input->Poll(rawInput_);
     input_->Sample(rawInput_);
     // 8

@@ -2,21 +2,16 @@
 // and never lose a finished save.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
+
+#include "tests/app/HeadlessRunOutput.h"
 
 namespace {
 
 int Headless(const std::string& args, std::string& out) {
-    std::string command = std::string(ORBITWING_HEADLESS_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    orbitwing::testing::RunOutput r = orbitwing::testing::RunHeadlessWith("", args);
+    out = r.out;
+    return r.exitCode;
 }
 
 }  // namespace
