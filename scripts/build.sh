@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration into build/<config>.
-#   scripts/build.sh release|debug|asan [TARGET...]
-# With no target, everything is built. Benchmarks are left out of the sanitizer build.
+#   scripts/build.sh release|debug|asan|clang [TARGET...]
+# With no target, everything is built. Benchmarks are left out of the sanitizer builds.
+# clang: clang 14 with AddressSanitizer and UndefinedBehaviorSanitizer, coverage for the fuzz
+# targets (fuzz/*.cpp), which are built in that configuration only.
+# JOBS=N limits the parallel compile jobs (default: every core).
 set -euo pipefail
 
-usage() { echo "usage: scripts/build.sh release|debug|asan [TARGET...]" >&2; }
+usage() { echo "usage: scripts/build.sh release|debug|asan|clang [TARGET...]" >&2; }
 
 if (($# < 1)); then
   usage
@@ -18,6 +21,10 @@ case "$config" in
   release) build_type=Release ;;
   debug) build_type=Debug ;;
   asan) build_type=Asan; extra+=(-DORBITWING_BENCH=OFF) ;;
+  clang)
+    build_type=Asan
+    extra+=(-DORBITWING_BENCH=OFF -DORBITWING_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14)
+    ;;
   *) usage; exit 2 ;;
 esac
 
@@ -29,4 +36,4 @@ targets=()
 if (($# > 0)); then
   targets=(--target "$@")
 fi
-cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"
+cmake --build "$build_dir" -j"${JOBS:-$(nproc)}" "${targets[@]}"
