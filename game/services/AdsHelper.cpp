@@ -14,6 +14,7 @@ namespace {
 const bool kReset = eng::StaticResets::Add([] {
     AdsHelper::IsRemoveAds = false;
     AdsHelper::isDebug = false;
+    AdsHelper::onRewardEarned = nullptr;
 });
 
 const char* ModeName(Level_Mode mode) {
@@ -60,6 +61,7 @@ void AdsHelper::OnAdsResult(std::function<void()> successCallBack, std::function
     // The facade runs this at most once.
     OrvoSDK::instance()->ShowVideoReward([success = std::move(successCallBack), fail = std::move(failCallBack)](bool earned) {
         if (earned) {
+            if (onRewardEarned) onRewardEarned();
             if (success) success();
         } else if (fail) {
             fail();
