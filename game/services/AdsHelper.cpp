@@ -5,6 +5,7 @@
 #include "engine/app/StaticResets.h"
 #include "engine/base/Log.h"
 #include "game/data/DataAPIController.h"
+#include "game/data/DataTracking.h"
 #include "game/services/OrvoSDK.h"
 
 namespace orbitwing {
@@ -16,6 +17,11 @@ const bool kReset = eng::StaticResets::Add([] {
     AdsHelper::isDebug = false;
     AdsHelper::onRewardEarned = nullptr;
 });
+
+// The data operations' reports reach analytics through here.
+const bool kTracksData = DataTracking::SetSink({.planeUpgrade = &AdsHelper::PlaneUpgrade,
+                                                .achievementClaim = &AdsHelper::AchievementClaim,
+                                                .dailyMissionClaim = &AdsHelper::DailyMissionClaim});
 
 const char* ModeName(Level_Mode mode) {
     switch (mode) {
