@@ -11,6 +11,7 @@
 #include "game/fx/ShipArt.h"
 #include "game/fx/ShipRigArt.h"
 #include "game/fx/UiArt.h"
+#include "game/fx/UiWidgetArt.h"
 
 namespace orbitwing {
 
@@ -25,6 +26,7 @@ void SpriteRecipes::RegisterAll(eng::SpriteCatalogue& catalogue) {
     BeamArt::Register(catalogue);
     BackdropArt::Register(catalogue);
     UiArt::Register(catalogue);
+    UiWidgetArt::Register(catalogue);
     BossArt::Register(catalogue);
 }
 
