@@ -129,8 +129,9 @@ def transition_view():
         "progressBar": ref("Progress", "ImgProgressBar")}, [
         node("Backdrop", [stretch(), image(color=[0.02, 0.03, 0.09, 1], raycast=True)]),
         node("Glow", [rect((0, 180), (900, 900)), image("ui_glow", color=[0.35, 0.6, 1, 0.55])]),
-        node("Ship", [rect((0, 180), (300, 300)), image("ship_1"),
-                      {"type": "ShineEffect", "playOnEnable": False, "width": 0.3, "rotation": 60}]),
+        dict(node("Ship", [rect((0, 180), (300, 300)), image("ship_1"),
+                           {"type": "ShineEffect", "playOnEnable": False, "width": 0.3, "rotation": 60}]),
+             transform={"scale": [3.2, 3.2, 1]}),
         label("Loading", "LOADING", (0, -330), (800, 100), 64, GOLD, "txtLoading"),
         node("Progress", [rect((0, -460), (800, 56)), image("ui_progress_bg", sliced=True),
                           {"type": "ImgProgressBar", "fg": ref("Progress/Fill", "UiImage"), "bg": ref("Progress", "UiImage"),

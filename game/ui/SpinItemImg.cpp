@@ -28,6 +28,7 @@ void SpinItemImg::SetSprite(std::shared_ptr<const eng::Sprite> sprite) {
         if (w > sprite->rect.w) w = renderWidth * scale;
         rect->SetSize(w, sprite->rect.h * w / sprite->rect.w);
     }
+    image->setEnabled(sprite != nullptr);  // a reward without a picture shows no blank square
     image->SetSprite(std::move(sprite));
 }
 

@@ -17,7 +17,7 @@ public:
     float scale = 0.8f;          // share of renderWidth a small picture is drawn at
 
     eng::UiImage* Image();  // binds on first use
-    // Sizes the image for the picture (aspect kept) and shows it; none hides the picture.
+    // Sizes the image for the picture (aspect kept) and shows it; none hides the image.
     void SetSprite(std::shared_ptr<const eng::Sprite> sprite);
 
     void Reflect(eng::Reflector& r) override;  // scale
