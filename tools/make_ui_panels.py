@@ -212,7 +212,7 @@ def reward_dialog():
                                                  "img": ref("Window/Frames/Frame%d/Icon" % (i + 1), "SpinItemImg"),
                                                  "amount": ref("Window/Frames/Frame%d/Amount" % (i + 1), "SpinItemText")}], [
             node("Icon", [rect((0, 25), (140, 140)), image("coin", preserveAspect=True), {"type": "SpinItemImg"}]),
-            node("Amount", [rect((0, -78), (180, 56))] + text("+0", 44, GOLD) + [{"type": "SpinItemText"}])]))
+            node("Amount", [rect((0, -84), (180, 56))] + text("+0", 44, GOLD) + [{"type": "SpinItemText"}])]))
     return dialog("RewardDialog", "RewardDialog", 4, {
         "btnOK": ref("Window/BtnOK", "QButton"),
         "frames": [ref("Window/Frames/Frame%d" % (i + 1), "ItemFrame") for i in range(8)]}, (920, 1000), [

@@ -5,9 +5,11 @@
 #include "game/fx/DuckArt.h"
 #include "game/fx/BossArt.h"
 #include "game/fx/EnemyArt.h"
+#include "game/fx/ItemArt.h"
 #include "game/fx/ParticleArt.h"
 #include "game/fx/PickupArt.h"
 #include "game/fx/ProjectileArt.h"
+#include "game/fx/RobotArt.h"
 #include "game/fx/ShipArt.h"
 #include "game/fx/ShipRigArt.h"
 #include "game/fx/UiArt.h"
@@ -27,6 +29,8 @@ void SpriteRecipes::RegisterAll(eng::SpriteCatalogue& catalogue) {
     BackdropArt::Register(catalogue);
     UiArt::Register(catalogue);
     UiWidgetArt::Register(catalogue);
+    RobotArt::Register(catalogue);
+    ItemArt::Register(catalogue);
     BossArt::Register(catalogue);
 }
 
