@@ -8,6 +8,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ui/BtnFocus.h"
+#include "game/ui/ImgFocus.h"
+#include "game/ui/TextColorFocus.h"
 #include "game/ui/ImgProgressBar.h"
 #include "game/ui/QButton.h"
 #include "game/ui/ResourceTopBar.h"
@@ -128,6 +130,35 @@ TEST(BtnFocus, RestsWhileItsButtonIsLockedAndResumesWhereItsClockStood) {
     EXPECT_GT(focus.timeCount, clock);
     host.Seconds(1.2);  // past the cycle: starts again from the base scale
     EXPECT_LT(focus.timeCount, 1.5f);
+}
+
+TEST(ImgFocus, SyncedGlowsBlinkInStepOnOneClockHoweverManyThereAre) {
+    eng::test::Host host;
+    std::vector<eng::UiImage*> images;
+    for (int i = 0; i < 3; ++i) {
+        eng::Node& n = eng::Node::Create("Glow");
+        n.AddComponent<eng::UiRect>();
+        images.push_back(&n.AddComponent<eng::UiImage>());
+        n.AddComponent<ImgFocus>().isSync = true;
+    }
+    host.Frame(16);  // the shared clock runs at 2 a second, once a frame: 15 steps of 2/60 = 0.5
+    for (eng::UiImage* img : images) EXPECT_NEAR(img->color.a, 0.5f, 1e-3);
+    host.Frame(45);  // 2.0 on the clock: 0.5 of the way back down from 1.5, so glowing at 1.0 opacity
+    for (eng::UiImage* img : images) EXPECT_NEAR(img->color.a, 1.0f, 1e-3);
+}
+
+TEST(TextColorFocus, BlinksItsOpacityKeepingItsColour) {
+    eng::test::Host host;
+    eng::Node& n = eng::Node::Create("Hint");
+    n.AddComponent<eng::UiRect>();
+    auto& text = n.AddComponent<eng::Text>();
+    text.color = {1, 0.5f, 0, 1};
+    n.AddComponent<TextColorFocus>();
+    host.Seconds(0.5);
+    EXPECT_NEAR(text.color.a, 0.5f, 0.02f);
+    host.Seconds(1.0);
+    EXPECT_NEAR(text.color.a, 0.5f, 0.02f);  // on the way down
+    EXPECT_FLOAT_EQ(text.color.g, 0.5f);
 }
 
 }  // namespace

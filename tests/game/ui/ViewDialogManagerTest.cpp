@@ -14,7 +14,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/ViewAnim_Animation.h"
 #include "game/ui/ViewManager.h"
+#include "engine/anim/ClipPlayer.h"
 
 namespace orbitwing {
 namespace {
@@ -161,6 +163,41 @@ TEST(ViewDialogManager, SwitchesAndDialogsRunTheirHooksInOrder) {
             gLog = nullptr;
         }
     }
+}
+
+TEST(ViewDialogManager, AClipAnimatedDialogTakesNoPressesWhileItsClipPlaysEvenWhenPaused) {
+    eng::test::Host host;
+    std::vector<std::string> log;
+    gLog = &log;
+    eng::Node& root = eng::Node::Create("UI");
+    root.AddComponent<eng::UiRect>();
+    root.AddComponent<eng::Canvas>();
+    auto& dm = root.AddComponent<DialogManager>();
+    eng::Node& n = eng::Node::Create("D1", &root);
+    n.AddComponent<eng::UiRect>();
+    eng::Node::Create("Title", &n).AddComponent<eng::UiRect>();
+    eng::Node::Create("Badge", &n).AddComponent<eng::UiRect>();
+    auto& group = n.AddComponent<eng::CanvasGroup>();
+    n.AddComponent<eng::ClipPlayer>().clips = {"panel_in"};
+    auto& anim = n.AddComponent<ViewAnim_Animation>();
+    anim.animIn = anim.animOut = "panel_in";  // 1 s, once
+    n.AddComponent<RecordingDialog>().dialogIndex = DialogIndex::REWARD;
+    dm.Init();
+    EXPECT_FLOAT_EQ(group.alpha, 1);  // clips leave the opacity to the panel
+    log.clear();
+    eng::Time::setTimeScale(0);
+    dm.ShowDialog(DialogIndex::REWARD);
+    host.Frame(30);
+    EXPECT_FALSE(group.interactable);
+    EXPECT_EQ(log, (std::vector<std::string>{"D1.Setup"}));
+    host.Frame(40);
+    EXPECT_TRUE(group.interactable);
+    EXPECT_EQ(log, (std::vector<std::string>{"D1.Setup", "D1.Shown"}));
+    dm.HideDialog(DialogIndex::REWARD);
+    host.Frame(70);
+    EXPECT_FALSE(n.activeSelf());
+    eng::Time::setTimeScale(1);
+    gLog = nullptr;
 }
 
 }  // namespace
