@@ -28,6 +28,7 @@ struct RunOptions {
     std::string script;          // --script FILE
     std::vector<std::pair<std::string, double>> screenshots;     // --screenshot FILE@SECONDS
     std::vector<std::pair<std::string, std::string>> expects;   // --expect key=value
+    std::string outDir;          // --out DIR: where a scenario writes its own pictures
 };
 
 struct ScenarioContext {
@@ -48,6 +49,8 @@ public:
     virtual ~Scenario() = default;
     virtual long DefaultFrames() const { return 600; }  // when neither --frames nor --seconds is given
     virtual bool AcceptsSets() const { return false; }   // whether --set path=value means anything here
+    virtual bool ReadsScript() const { return false; }   // --script is its own format, not input actions
+    virtual bool DrawsIntoOut() const { return false; }  // --out DIR asks for a real renderer
     virtual void Setup(ScenarioContext&) {}              // after the engine exists, before the first frame
     virtual void OnFrame(ScenarioContext&) {}            // after each frame
     virtual void Report(ScenarioContext&) {}             // once at the end, fills ctx.result

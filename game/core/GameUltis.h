@@ -8,10 +8,12 @@
 // (the data module joins the reward grants, the configuration the reward sprites).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/object/Node.h"
 #include "game/core/IAPTheme.h"
+#include "game/core/RewardParam.h"
 #include "game/core/RewardType.h"
 
 namespace orbitwing {
@@ -45,6 +47,19 @@ public:
     static bool AddWaveKind(WaveType waveType, WaveFactory factory);
     // Takes a kind out of the factory again.
     static void RemoveWaveKind(WaveType waveType);
+    // Shop offers, called when the player takes one: each grants the offer's contents, lists what it
+    // granted and shows the list in the reward dialog. An offer that removes adverts sets the flag and
+    // lists the adverts item last. An id with no record is logged and grants nothing.
+    static void ProcessIAPGold(int id);     // GoldIAPCf: the gold, the bonus, no adverts
+    static void ProcessIAPCrystal(int id);  // CrystalIAPCf: the crystals, the bonus, no adverts
+    static void ProcessIAPPackage(int id);  // PackageIAPCf: every reward of the package, no adverts
+    static void ProcessNoAds();             // 20000 gold, box 1 and no adverts
+    // Shows a granted list (the reward dialog, set by the UI); without one the list is only logged.
+    using RewardPresenter = std::function<void(const std::vector<RewardParam>& rewards)>;
+    static void SetRewardPresenter(RewardPresenter presenter);
+    // The reusable lists of the last gold or crystal offer and of the last package.
+    static std::vector<RewardParam>& singleReward();
+    static std::vector<RewardParam>& multiReward();
     // Joins wave component W (derived from Wave) under waveType.
     template <class W>
     static bool RegisterWaveKind(WaveType waveType) {

@@ -6,12 +6,15 @@
 #include "game/fx/DuckArt.h"
 #include "game/fx/BossArt.h"
 #include "game/fx/EnemyArt.h"
+#include "game/fx/ItemArt.h"
 #include "game/fx/ParticleArt.h"
 #include "game/fx/PickupArt.h"
 #include "game/fx/ProjectileArt.h"
+#include "game/fx/RobotArt.h"
 #include "game/fx/ShipArt.h"
 #include "game/fx/ShipRigArt.h"
 #include "game/fx/UiArt.h"
+#include "game/fx/UiWidgetArt.h"
 
 namespace orbitwing {
 
@@ -27,6 +30,9 @@ void SpriteRecipes::RegisterAll(eng::SpriteCatalogue& catalogue) {
     BackdropArt::Register(catalogue);
     DecorArt::Register(catalogue);
     UiArt::Register(catalogue);
+    UiWidgetArt::Register(catalogue);
+    RobotArt::Register(catalogue);
+    ItemArt::Register(catalogue);
     BossArt::Register(catalogue);
 }
 
