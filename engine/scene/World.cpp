@@ -45,10 +45,10 @@ Scene& World::CreateScene(const std::string& name, bool makeActive) {
 
 void World::RemoveUnloadedScenes() {
     scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
-                                 [this](const auto& s) { return s.get() != kept_ && s->roots().empty(); }),
+                                 [this](const auto& s) {
+                                     return s.get() != kept_ && s.get() != active_ && s->roots().empty();
+                                 }),
                   scenes_.end());
-    if (std::none_of(scenes_.begin(), scenes_.end(), [this](const auto& s) { return s.get() == active_; }))
-        active_ = nullptr;
 }
 
 Node* World::FindNode(const std::string& name) const {

@@ -67,7 +67,7 @@ public:
     // Destroys every root of a scene except nothing kept; used when a new scene replaces it.
     void UnloadScene(Scene& scene);
     Scene& CreateScene(const std::string& name, bool makeActive);
-    // Drops scenes (other than the kept one) that have no roots left.
+    // Drops scenes that have no roots left, except the kept and the active one.
     void RemoveUnloadedScenes();
     // Suspends lifecycle hooks while a template builds its subtree; Resume runs them in pre-order.
     void SuspendLifecycle() { ++lifecycleSuspended_; }
