@@ -197,6 +197,18 @@ void World::RunLifecycle(Node& node) {
     for (size_t i = 0; i < node.transform_.children_.size(); ++i) RunLifecycle(node.transform_.children_[i]->node());
 }
 
+void World::RunCreationHooks(Node& node) {
+    if (!node.alive() || node.activeInHierarchy() || !node.activeSelf_ || lifecycleSuspended_) return;
+    // Index loops: a hook may add components or children.
+    for (size_t i = 0; i < node.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(node.components_[i].get());
+        if (!b || !b->alive() || b->created_) continue;
+        b->created_ = true;
+        b->OnCreate();
+    }
+    for (size_t i = 0; i < node.transform_.children_.size(); ++i) RunCreationHooks(node.transform_.children_[i]->node());
+}
+
 // ---- destruction ----------------------------------------------------------------------------
 
 void World::MarkSubtreeDead(Node& node) {

@@ -73,6 +73,10 @@ public:
     void SuspendLifecycle() { ++lifecycleSuspended_; }
     void ResumeLifecycle(Node& subtreeRoot);
     void EndSuspendWithoutLifecycle() { --lifecycleSuspended_; }
+    // Runs the creation hooks still owed in an inactive subtree as if its parent were active (nodes
+    // switched off themselves, and what lies below them, still wait), without enabling anything: a pool
+    // readies the copies that wait under an inactive parent. Nothing happens to an active subtree.
+    void RunCreationHooks(Node& subtreeRoot);
 
     size_t liveNodeCount() const { return liveNodes_; }
 
