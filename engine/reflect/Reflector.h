@@ -42,7 +42,7 @@ struct ConstPrimRef {
     PrimType type;
     const void* ptr;
     ConstPrimRef(PrimType t, const void* p) : type(t), ptr(p) {}
-    ConstPrimRef(PrimRef ref) : type(ref.type), ptr(ref.ptr) {}  // NOLINT: any field may be looked at
+    ConstPrimRef(PrimRef ref) : type(ref.type), ptr(ref.ptr) {}  // implicit: any field may be looked at
     template <class T> const T& as() const { return *static_cast<const T*>(ptr); }
 };
 
