@@ -75,14 +75,13 @@ private:
     template <class Table>
     void CheckListCells(const Table& table, std::initializer_list<std::string_view> columns) {
         for (const auto& record : table.GetAllRecord()) {
-            WalkConfigFields(const_cast<std::decay_t<decltype(record)>&>(record),
-                             [&](size_t, std::string_view name, eng::PrimRef field) {
-                                 if (field.type != eng::PrimType::String) return;
-                                 if (std::find(columns.begin(), columns.end(), name) == columns.end()) return;
-                                 const std::string& text = field.as<std::string>();
-                                 if (!ConfigList::IsValid(text))
-                                     Fail(table.name(), Row(record.Id()), name, "'" + text + "' is not a list of integers");
-                             });
+            WalkConfigFields(record, [&](size_t, std::string_view name, eng::ConstPrimRef field) {
+                if (field.type != eng::PrimType::String) return;
+                if (std::find(columns.begin(), columns.end(), name) == columns.end()) return;
+                const std::string& text = field.as<std::string>();
+                if (!ConfigList::IsValid(text))
+                    Fail(table.name(), Row(record.Id()), name, "'" + text + "' is not a list of integers");
+            });
         }
     }
 
