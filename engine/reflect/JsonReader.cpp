@@ -11,40 +11,27 @@ namespace eng {
 namespace {
 // Each conversion below refuses a number its field cannot hold, rather than wrapping it or casting it
 // out of range (undefined for a float).
-bool ToInt32(const Json& j, int32_t& out) {
+template <class I>
+bool ToWhole(const Json& j, I& out) {
     if (j.is_number_unsigned()) {
         uint64_t v = j.get<uint64_t>();
-        if (v > static_cast<uint64_t>(INT32_MAX)) return false;
-        out = static_cast<int32_t>(v);
+        if (v > static_cast<uint64_t>(std::numeric_limits<I>::max())) return false;
+        out = static_cast<I>(v);
         return true;
     }
     if (j.is_number_integer()) {
         int64_t v = j.get<int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return false;
-        out = static_cast<int32_t>(v);
+        if constexpr (sizeof(I) < sizeof(int64_t))
+            if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) return false;
+        out = static_cast<I>(v);
         return true;
     }
-    // A whole number written as a float ("3.0", "1e3").
-    double d = j.get<double>();
-    if (std::floor(d) != d || d < -2147483648.0 || d > 2147483647.0) return false;
-    out = static_cast<int32_t>(d);
-    return true;
-}
-bool ToInt64(const Json& j, int64_t& out) {
-    if (j.is_number_unsigned()) {
-        uint64_t v = j.get<uint64_t>();
-        if (v > static_cast<uint64_t>(INT64_MAX)) return false;
-        out = static_cast<int64_t>(v);
-        return true;
-    }
-    if (j.is_number_integer()) {
-        out = j.get<int64_t>();
-        return true;
-    }
-    double d = j.get<double>();
-    // 2^63 is the first double past the range; every whole double below it converts exactly.
-    if (std::floor(d) != d || d < -9223372036854775808.0 || d >= 9223372036854775808.0) return false;
-    out = static_cast<int64_t>(d);
+    // A whole number written as a float ("3.0", "1e3"). -2^n is the least value of the type and 2^n the
+    // first past its greatest; both are exact doubles.
+    const double d = j.get<double>();
+    const double limit = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    if (std::floor(d) != d || d < -limit || d >= limit) return false;
+    out = static_cast<I>(d);
     return true;
 }
 bool ToFloat(const Json& j, float& out) {
@@ -119,11 +106,11 @@ void JsonReader::Prim(std::string_view name, PrimRef ref) {
             break;
         case PrimType::Int32:
             if (!j->is_number()) Error(name, "a whole number");
-            else if (!ToInt32(*j, ref.as<int32_t>())) Error(name, "a whole number from -2147483648 to 2147483647");
+            else if (!ToWhole(*j, ref.as<int32_t>())) Error(name, "a whole number from -2147483648 to 2147483647");
             break;
         case PrimType::Int64:
             if (!j->is_number()) Error(name, "a whole number");
-            else if (!ToInt64(*j, ref.as<int64_t>()))
+            else if (!ToWhole(*j, ref.as<int64_t>()))
                 Error(name, "a whole number from -9223372036854775808 to 9223372036854775807");
             break;
         case PrimType::Float:

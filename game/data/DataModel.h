@@ -62,9 +62,10 @@ public:
     // Saves when a deferred write is pending (logs "FLUSH DATA").
     void FlushData();
     // Day roll-over, once per start: whether the last claim or reset was on another day is decided first,
-    // before anything changes, in the current zone (a zone change on the same day is not a new day). On a new day: a used-up calendar restarts at day 0 as of today ("Reset
-    // Login Reward"), and today's reward, daily missions, their claim count and milestone claims are
-    // cleared. Saves when anything changed.
+    // before anything changes, by the current zone's date (a change of zone within the day claimed is no
+    // new day). On a new day: a used-up calendar restarts at day 0 as of today ("Reset Login Reward"),
+    // and today's reward, daily missions, their claim count and milestone claims are cleared. Saves when
+    // anything changed.
     void CheckLoginData();
 
     // The live field at `path`, or nullptr (logged) when the path names no field of type T.
