@@ -102,13 +102,14 @@ public:
     }
 
     // Dates travel as ISO 8601 text with seconds and the UTC offset; a stored text that is not such a
-    // date leaves the field as it was.
+    // date leaves the field as it was and is reported.
     void operator()(std::string_view name, LocalDateTime& v) {
         if (Field(name, typeid(v), &v)) return;
         std::string text = v.ToIso8601();
         Prim(name, {PrimType::String, &text});
         if (!IsReading()) return;
         if (std::optional<LocalDateTime> read = LocalDateTime::ParseIso8601(text)) v = *read;
+        else Rejected(name, "a date and time such as \"2026-12-17T00:00:00+07:00\"");
     }
 
     // Enumerations travel as their numbers.
@@ -221,6 +222,9 @@ protected:
     virtual void EndMap() = 0;
     // Writers get whether the optional holds a value and return it; readers return whether data has one.
     virtual bool Present(std::string_view name, bool hasValue) = 0;
+    // A reader's value that a field type refused after reading it (a text that is no date), named as
+    // the member just visited; readers that report errors list it, others ignore it.
+    virtual void Rejected(std::string_view /*name*/, const char* /*expected*/) {}
 };
 
 }  // namespace eng
