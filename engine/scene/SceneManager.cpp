@@ -63,7 +63,7 @@ bool SceneManager::Activate(const std::string& name, const Json& data) {
     world_.RemoveUnloadedScenes();
     Scene& scene = world_.CreateScene(name, true);
     if (auto it = data.find("roots"); it != data.end() && it->is_array())
-        for (const Json& root : *it) ObjectBuilder::Build(root, nullptr, &scene);
+        for (const Json& root : *it) ObjectBuilder::Build(root, nullptr, &scene, "Scenes/" + name + ".scene.json");
     return true;
 }
 
