@@ -99,18 +99,16 @@ std::string SourceName(std::string_view source) {
     return source.empty() ? std::string("An object description") : "\"" + std::string(source) + "\"";
 }
 
-std::string Join(const std::string& path, const std::string& member) { return path.empty() ? member : path + "/" + member; }
-
 // The path below `within` of the value at `target` (the reader hands out values inside the fields it
 // reads), or none when it is not there.
 std::optional<std::string> PathOf(const Json& within, const Json* target, const std::string& path) {
     if (&within == target) return path;
     if (within.is_object()) {
         for (auto it = within.begin(); it != within.end(); ++it)
-            if (auto found = PathOf(it.value(), target, Join(path, it.key()))) return found;
+            if (auto found = PathOf(it.value(), target, TemplateCheck::JoinPath(path, it.key()))) return found;
     } else if (within.is_array()) {
         for (size_t i = 0; i < within.size(); ++i)
-            if (auto found = PathOf(within[i], target, Join(path, std::to_string(i)))) return found;
+            if (auto found = PathOf(within[i], target, TemplateCheck::JoinPath(path, std::to_string(i)))) return found;
     }
     return std::nullopt;
 }
@@ -126,6 +124,7 @@ static Node* BuildNodes(const Json& j, Node* parent, const std::string& path, st
     n.setLayer(j.value("layer", 0));
     if (auto it = j.find("transform"); it != j.end()) ReadPose(*it, n.transform());
     if (auto it = j.find("components"); it != j.end()) {
+        const std::string list = TemplateCheck::JoinPath(path, "components");
         for (size_t i = 0; i < it->size(); ++i) {
             const Json& c = (*it)[i];
             const std::string type = c.value("type", std::string());
@@ -137,12 +136,14 @@ static Node* BuildNodes(const Json& j, Node* parent, const std::string& path, st
             }
             if (auto* b = dynamic_cast<Behaviour*>(comp.get())) b->setEnabled(c.value("enabled", true));
             Component& added = n.AddComponent(std::move(comp));
-            pending.push_back({&added, &c, Join(Join(path, "components"), std::to_string(i))});
+            pending.push_back({&added, &c, TemplateCheck::JoinPath(list, std::to_string(i))});
         }
     }
-    if (auto it = j.find("children"); it != j.end())
+    if (auto it = j.find("children"); it != j.end()) {
+        const std::string list = TemplateCheck::JoinPath(path, "children");
         for (size_t i = 0; i < it->size(); ++i)
-            BuildNodes((*it)[i], &n, Join(Join(path, "children"), std::to_string(i)), source, pending);
+            BuildNodes((*it)[i], &n, TemplateCheck::JoinPath(list, std::to_string(i)), source, pending);
+    }
     return &n;
 }
 

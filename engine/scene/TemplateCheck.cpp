@@ -16,10 +16,6 @@ bool IsWhole(const Json& j, double lo, double hi) {
     return std::isfinite(v) && std::floor(v) == v && v >= lo && v <= hi;
 }
 
-std::string Join(const std::string& path, const std::string& member) {
-    return path.empty() ? member : path + "/" + member;
-}
-
 class Checker {
 public:
     void CheckNode(const Json& j, const std::string& path) {
@@ -27,17 +23,18 @@ public:
         Member(j, path, "name", &Json::is_string, "a text");
         Member(j, path, "active", &Json::is_boolean, "true or false");
         if (auto it = j.find("layer"); it != j.end() && !IsWhole(*it, 0, 31))
-            Fail(Join(path, "layer"), "a whole number from 0 to 31");
-        if (auto it = j.find("transform"); it != j.end()) CheckPose(*it, Join(path, "transform"));
+            Fail(TemplateCheck::JoinPath(path, "layer"), "a whole number from 0 to 31");
+        if (auto it = j.find("transform"); it != j.end()) CheckPose(*it, TemplateCheck::JoinPath(path, "transform"));
         if (auto it = j.find("components"); it != j.end()) {
-            const std::string list = Join(path, "components");
+            const std::string list = TemplateCheck::JoinPath(path, "components");
             if (!it->is_array()) return Fail(list, "a list of components");
-            for (size_t i = 0; i < it->size(); ++i) CheckComponent((*it)[i], Join(list, std::to_string(i)));
+            for (size_t i = 0; i < it->size(); ++i)
+                CheckComponent((*it)[i], TemplateCheck::JoinPath(list, std::to_string(i)));
         }
         if (auto it = j.find("children"); it != j.end()) {
-            const std::string list = Join(path, "children");
+            const std::string list = TemplateCheck::JoinPath(path, "children");
             if (!it->is_array()) return Fail(list, "a list of nodes");
-            for (size_t i = 0; i < it->size(); ++i) CheckNode((*it)[i], Join(list, std::to_string(i)));
+            for (size_t i = 0; i < it->size(); ++i) CheckNode((*it)[i], TemplateCheck::JoinPath(list, std::to_string(i)));
         }
     }
 
@@ -49,7 +46,8 @@ private:
     }
     void Member(const Json& j, const std::string& path, const char* name, bool (Json::*is)() const noexcept,
                 const char* expected) {
-        if (auto it = j.find(name); it != j.end() && !((*it).*is)()) Fail(Join(path, name), expected);
+        if (auto it = j.find(name); it != j.end() && !((*it).*is)())
+            Fail(TemplateCheck::JoinPath(path, name), expected);
     }
 
     void CheckPose(const Json& j, const std::string& path) {
@@ -68,12 +66,17 @@ private:
 
     void CheckComponent(const Json& j, const std::string& path) {
         if (!j.is_object()) return Fail(path, "an object");
-        if (auto it = j.find("type"); it == j.end() || !it->is_string()) Fail(Join(path, "type"), "a component type name");
+        if (auto it = j.find("type"); it == j.end() || !it->is_string())
+            Fail(TemplateCheck::JoinPath(path, "type"), "a component type name");
         Member(j, path, "enabled", &Json::is_boolean, "true or false");
     }
 };
 
 }  // namespace
+
+std::string TemplateCheck::JoinPath(const std::string& path, const std::string& member) {
+    return path.empty() ? member : path + "/" + member;
+}
 
 std::vector<std::string> TemplateCheck::Check(const Json& node) {
     Checker c;

@@ -18,6 +18,8 @@ public:
     // The problem of a reference value ({"ref"}, {"indexPath"}, {"id"}, with "comp" and "index"), or
     // empty when its members have their types. A well-formed reference may still point at nothing.
     static std::string CheckReference(const Json& value);
+    // A path one member deeper, in the form the messages use: "children/0" + "layer".
+    static std::string JoinPath(const std::string& path, const std::string& member);
 };
 
 }  // namespace eng
