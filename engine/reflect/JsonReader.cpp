@@ -1,18 +1,62 @@
 #include "engine/reflect/JsonReader.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/object/Node.h"
 #include "engine/object/Ref.h"
 
 namespace eng {
 namespace {
+// Each conversion below refuses a number its field cannot hold, rather than wrapping it or casting it
+// out of range (undefined for a float).
+bool ToInt32(const Json& j, int32_t& out) {
+    if (j.is_number_unsigned()) {
+        uint64_t v = j.get<uint64_t>();
+        if (v > static_cast<uint64_t>(INT32_MAX)) return false;
+        out = static_cast<int32_t>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        int64_t v = j.get<int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) return false;
+        out = static_cast<int32_t>(v);
+        return true;
+    }
+    // A whole number written as a float ("3.0", "1e3").
+    double d = j.get<double>();
+    if (std::floor(d) != d || d < -2147483648.0 || d > 2147483647.0) return false;
+    out = static_cast<int32_t>(d);
+    return true;
+}
+bool ToInt64(const Json& j, int64_t& out) {
+    if (j.is_number_unsigned()) {
+        uint64_t v = j.get<uint64_t>();
+        if (v > static_cast<uint64_t>(INT64_MAX)) return false;
+        out = static_cast<int64_t>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = j.get<int64_t>();
+        return true;
+    }
+    double d = j.get<double>();
+    // 2^63 is the first double past the range; every whole double below it converts exactly.
+    if (std::floor(d) != d || d < -9223372036854775808.0 || d >= 9223372036854775808.0) return false;
+    out = static_cast<int64_t>(d);
+    return true;
+}
+bool ToFloat(const Json& j, float& out) {
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 bool ReadFloats(const Json& j, float* out, size_t n, size_t minCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > n) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!j[i].is_number() || !ToFloat(j[i], out[i])) return false;
     return true;
 }
 int HexDigit(char c) {
@@ -66,18 +110,17 @@ void JsonReader::Prim(std::string_view name, PrimRef ref) {
             else Error(name, "true or false");
             break;
         case PrimType::Int32:
-            if (j->is_number_integer()) ref.as<int32_t>() = j->get<int32_t>();
-            else if (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>())
-                ref.as<int32_t>() = static_cast<int32_t>(j->get<double>());
-            else Error(name, "a whole number");
+            if (!j->is_number()) Error(name, "a whole number");
+            else if (!ToInt32(*j, ref.as<int32_t>())) Error(name, "a whole number from -2147483648 to 2147483647");
             break;
         case PrimType::Int64:
-            if (j->is_number_integer()) ref.as<int64_t>() = j->get<int64_t>();
-            else Error(name, "a whole number");
+            if (!j->is_number()) Error(name, "a whole number");
+            else if (!ToInt64(*j, ref.as<int64_t>()))
+                Error(name, "a whole number from -9223372036854775808 to 9223372036854775807");
             break;
         case PrimType::Float:
-            if (j->is_number()) ref.as<float>() = j->get<float>();
-            else Error(name, "a number");
+            if (!j->is_number()) Error(name, "a number");
+            else if (!ToFloat(*j, ref.as<float>())) Error(name, "a number within the range of a float");
             break;
         case PrimType::Double:
             if (j->is_number()) ref.as<double>() = j->get<double>();
@@ -114,8 +157,8 @@ void JsonReader::Prim(std::string_view name, PrimRef ref) {
         }
         case PrimType::Quat: {
             // A bare number is an angle about z in degrees.
-            if (j->is_number()) {
-                ref.as<Quat>() = Quat::Z(j->get<float>());
+            if (float degrees = 0; j->is_number() && ToFloat(*j, degrees)) {
+                ref.as<Quat>() = Quat::Z(degrees);
                 break;
             }
             float v[4] = {0, 0, 0, 1};

@@ -93,6 +93,32 @@ TEST(BadTemplate, WholeNumbersWrittenWithAPointAndWellFormedReferencesStillBuild
     EXPECT_EQ(tracer->barrel->label, "tip");
 }
 
+// Found by fuzzing: a component field of 1e12 was cast to int out of range (undefined behaviour).
+TEST(BadTemplate, ComponentNumbersOutOfTheirFieldsRangeAreLoggedAndKeepTheDefault) {
+    struct Case {
+        const char* field;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"("count": 1e12)", "\"count\" should be a whole number from -2147483648 to 2147483647"},
+        {R"("count": 4294967303)", "\"count\" should be a whole number from -2147483648 to 2147483647"},
+        {R"("count": -3e9)", "\"count\" should be a whole number from -2147483648 to 2147483647"},
+        {R"("rate": 1e39)", "\"rate\" should be a number within the range of a float"},
+    };
+    eng::test::Host host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        eng::LogCapture log;
+        const std::string json = std::string(R"({"name": "N", "components": [{"type": "TestTracer", )") + c.field + "}]}";
+        eng::Node* built = eng::ObjectBuilder::Build(eng::Json::parse(json), nullptr, nullptr, "Test/Big.tpl.json");
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(log.Contains(c.expected)) << (log.lines().empty() ? std::string("no log line") : log.lines().front());
+        auto* tracer = built->GetComponent<enginetest::TestTracer>();
+        EXPECT_EQ(tracer->count, 0);  // TestTracer's defaults
+        EXPECT_EQ(tracer->rate, 1.0f);
+    }
+}
+
 TEST(BadTemplate, ABadSceneRootIsSkippedAndTheOthersLoad) {
     eng::test::Host host;
     eng::LogCapture log;
