@@ -65,11 +65,14 @@ bool TKDataTable<T>::CreateBinaryFile(std::string_view csvText) {
         T record{};
         CsvRowImporter importer(rows[r].cells);
         record.Reflect(importer);
+        const size_t warned = warnings_.size();
         CheckRowWidth(rows[r].line, rows[r].cells, importer.columns());
         if (const auto& cellError = importer.error()) {
             error_ = name() + " row " + std::to_string(r) + " (line " + std::to_string(rows[r].line) + ") column " +
                      std::to_string(cellError->column) + " " + cellError->field + ": '" + cellError->cell +
                      "' is not " + cellError->expected;
+            // Text shifted by a comma often lands in a number column: say so beside the misfit.
+            if (warnings_.size() > warned) error_ += " (" + warnings_.back() + ")";
             return false;
         }
         imported.push_back(std::move(record));

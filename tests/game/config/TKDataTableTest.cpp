@@ -121,6 +121,8 @@ TEST(TKDataTable, CellThatIsNotANumberStopsTheImportNamingTablePlaceAndColumn) {
         {"id,name,scale,list\n3000000000,a,1,\n", {"column 1", "'3000000000'", "not an integer"}},
         {"id,name,scale,list\n1,a,1.5.2,\n", {"column 3", "'1.5.2'"}},
         {"id,name,scale,list\n\r\n\r\n7,a,1e,\n", {"row 1", "line 4", "'1e'"}},
+        // A comma in the name pushes its second half into the number column.
+        {"id,name,scale,list\n1,Hello, pilot,1.5,5;10\n", {"column 3", "' pilot'", "5 cells for 4 columns, '5;10' is past the last column"}},
     };
     for (const Case& c : cases) {
         ProbeCf table;
