@@ -65,7 +65,7 @@ bool SceneManager::Activate(const std::string& name, const Json& data) {
     for (Scene* s : old) world_.UnloadScene(*s);
     world_.RemoveUnloadedScenes();
     if (auto it = data.find("roots"); it != data.end() && it->is_array())
-        for (const Json& root : *it) ObjectBuilder::Build(root, nullptr, &scene);
+        for (const Json& root : *it) ObjectBuilder::Build(root, nullptr, &scene, "Scenes/" + name + ".scene.json");
     return true;
 }
 

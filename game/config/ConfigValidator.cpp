@@ -45,6 +45,7 @@ public:
     explicit Checker(const ConfigTables& tables) : t(tables) {}
 
     std::vector<std::string> Run() {
+        CheckTableShapes();
         CheckAllListCells();
         CheckUniqueKeys();
         CheckShips();
@@ -70,6 +71,12 @@ private:
     static std::string Row(int id) { return "id " + std::to_string(id); }
 
     // ---- generic checks
+
+    // Headers naming other columns and rows with text past the last column, found by the import.
+    void CheckTableShapes() {
+        for (const TKDataBase* table : t.LoadOrder())
+            problems.insert(problems.end(), table->warnings().begin(), table->warnings().end());
+    }
 
     // A list column must hold integers only; a malformed entry would silently read as 0.
     template <class Table>
