@@ -1,6 +1,7 @@
 #include "game/fx/SpriteRecipes.h"
 
 #include "game/fx/BackdropArt.h"
+#include "game/fx/DecorArt.h"
 #include "game/fx/BeamArt.h"
 #include "game/fx/DuckArt.h"
 #include "game/fx/BossArt.h"
@@ -27,6 +28,7 @@ void SpriteRecipes::RegisterAll(eng::SpriteCatalogue& catalogue) {
     ParticleArt::Register(catalogue);
     BeamArt::Register(catalogue);
     BackdropArt::Register(catalogue);
+    DecorArt::Register(catalogue);
     UiArt::Register(catalogue);
     UiWidgetArt::Register(catalogue);
     RobotArt::Register(catalogue);
