@@ -100,7 +100,6 @@ private:
     std::vector<std::function<void()>> hooks_[static_cast<int>(FramePhase::Count)];
     bool quitRequested_ = false;
     bool shutDown_ = false;
-    bool firstFrame_ = true;
     double audioRealtime_ = 0;  // real time the audio voices were last advanced to
 };
 
