@@ -104,5 +104,9 @@ step "Fuzz targets (short run)"
 bash scripts/fuzz.sh 20
 passed=$((passed + 1))
 
+step "libc++ (the engine and the game compile against clang 14's libc++)"
+bash scripts/build.sh libcxx
+passed=$((passed + 1))
+
 step "Done in $(elapsed)"
 echo "total: $passed passed, 0 failed"
