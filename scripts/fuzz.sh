@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target (one per fuzz/<Name>.cpp, built by `scripts/build.sh clang`) for a while.
-#   scripts/fuzz.sh [SECONDS] [--update-corpus] [NAME...]
+#   scripts/fuzz.sh [SECONDS] [--update-corpus] [--no-build] [NAME...]
 # SECONDS per target (default 20). Each target starts from a scratch copy of fuzz/corpus/<Name>/ in
 # build/fuzz/<Name>/, so the repository's corpus is only written with --update-corpus, which merges
 # the new inputs that add coverage back into it. Targets run side by side, as many as there are cores
 # (FUZZ_JOBS=N to choose). Prints each target's executions, corpus and findings; exits 1 when a target
 # found a crash, a leak, a timeout or ran out of memory, keeping the input that does it.
+# --no-build runs the targets as they are built, without asking build.sh to bring them up to date.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-usage() { echo "usage: scripts/fuzz.sh [SECONDS] [--update-corpus] [NAME...]" >&2; }
+usage() { echo "usage: scripts/fuzz.sh [SECONDS] [--update-corpus] [--no-build] [NAME...]" >&2; }
 
 seconds=20
 update=0
+build=1
 names=()
 for arg in "$@"; do
   case "$arg" in
     --update-corpus) update=1 ;;
+    --no-build) build=0 ;;
     -h | --help) usage; exit 0 ;;
     -*) usage; exit 2 ;;
     *)
@@ -45,7 +48,9 @@ if ((${#names[@]} == 0)); then
 fi
 
 # Builds only what is missing or stale; a no-op after the clang build of scripts/test.sh.
-bash scripts/build.sh clang "${names[@]}"
+if ((build)); then
+  bash scripts/build.sh clang "${names[@]}"
+fi
 
 work=build/fuzz
 parallel=${FUZZ_JOBS:-$(nproc)}
