@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/ResultExpect.h"
 #include "app/ScreenshotTaker.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
@@ -38,7 +39,26 @@ namespace {
 const char* kUsage =
     "usage: orbitwing-headless --scenario NAME [--seed N] [--frames N | --seconds S] [--dt S]\n"
     "       [--data-dir DIR] [--now ISO-8601] [--set path=value]... [--script FILE]\n"
-    "       [--screenshot FILE@SECONDS]... [--out DIR] [--expect key=value]... [--list]\n";
+    "       [--screenshot FILE@SECONDS]... [--out DIR] [--expect key=value]...\n"
+    "       orbitwing-headless --list | --help\n";
+
+// The longer text of --help: the usage, then what each option means.
+const char* kHelp =
+    "Runs a scenario of the game on the headless backend and prints one line RESULT {json}.\n"
+    "  --scenario NAME            the scenario to run (--list names them)\n"
+    "  --seed N                   seed of the gameplay random stream\n"
+    "  --frames N | --seconds S   how long to run (one of the two)\n"
+    "  --dt S                     frame time in seconds (default 1/60)\n"
+    "  --data-dir DIR             where the saved progress lives\n"
+    "  --now ISO-8601             the wall clock at start, e.g. 2025-01-15T12:00:00+07:00\n"
+    "  --set path=value           change the player's data before the start (repeatable)\n"
+    "  --script FILE              scripted touches and taps\n"
+    "  --screenshot FILE@SECONDS  save a PNG at that game time (repeatable)\n"
+    "  --out DIR                  where a scenario writes its own pictures (ui-script: one per shot)\n"
+    "  --expect path=value        fail unless the result has that value (repeatable); the path is\n"
+    "                             dotted into the result (data.currentLevel=2), numbers compare as\n"
+    "                             numbers (seconds=10 matches 10.0)\n"
+    "Exit codes: 0 passed, 1 an expectation failed or the scenario erred, 2 bad options.\n";
 
 bool SplitPair(const std::string& text, char sep, std::string& a, std::string& b) {
     size_t at = text.rfind(sep);
@@ -49,7 +69,7 @@ bool SplitPair(const std::string& text, char sep, std::string& a, std::string& b
 }
 
 // Parses the options; returns an error message, empty when fine.
-std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& list) {
+std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& list, bool& help) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) -> bool {
@@ -59,6 +79,7 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
         };
         std::string v;
         if (a == "--list") { list = true; continue; }
+        if (a == "--help" || a == "-h") { help = true; continue; }
         if (!value(v)) return "missing value after " + a;
         if (a == "--scenario") o.scenario = v;
         else if (a == "--seed") {
@@ -101,6 +122,7 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
             o.expects.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else return "unknown option " + a;
     }
+    if (o.frames >= 0 && o.seconds >= 0) return "--frames and --seconds both say how long to run: give one of them";
     return {};
 }
 
@@ -115,19 +137,36 @@ std::string LoadScript(const std::string& path, std::optional<eng::InputScript>&
     return script ? std::string() : "input script " + path + ", " + error;
 }
 
-// The text an expectation compares with: strings bare, everything else as JSON.
-std::string ExpectText(const nlohmann::ordered_json& v) {
-    return v.is_string() ? v.get<std::string>() : v.dump();
+// Checks each --expect against the result, saying on stderr what differs; true when all hold.
+bool CheckExpectations(const nlohmann::ordered_json& result, const RunOptions& o) {
+    bool all = true;
+    for (const auto& [path, expected] : o.expects) {
+        const nlohmann::ordered_json* actual = FindResultPath(result, path);
+        if (!actual) {
+            std::fprintf(stderr, "EXPECT FAILED %s: expected %s, but the result has no %s\n", path.c_str(),
+                         expected.c_str(), path.c_str());
+            all = false;
+        } else if (!ResultValueMatches(*actual, expected)) {
+            std::fprintf(stderr, "EXPECT FAILED %s: expected %s, got %s\n", path.c_str(), expected.c_str(),
+                         ResultValueText(*actual).c_str());
+            all = false;
+        }
+    }
+    return all;
 }
 
 }  // namespace
 
 int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFactory& makeScreenshotBackend) {
     RunOptions o;
-    bool list = false;
-    if (std::string err = Parse(args, o, list); !err.empty()) {
+    bool list = false, help = false;
+    if (std::string err = Parse(args, o, list, help); !err.empty()) {
         std::fprintf(stderr, "orbitwing-headless: %s\n%s", err.c_str(), kUsage);
         return 2;
+    }
+    if (help) {
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
     }
     auto& all = ScenarioRegistry::All();
     if (list) {
@@ -164,9 +203,11 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         h.utcOffsetSeconds = now->utcOffsetSeconds;
     }
     ScreenshotTaker shots(o.screenshots);
+    // The engine's clock moves by the frame time, but never by more than its longest step per frame.
+    const double step = std::min(o.dt, eng::Time::kMaxDeltaTime);
     long frames = o.frames >= 0    ? o.frames
-                  : o.seconds >= 0 ? static_cast<long>(std::ceil(o.seconds / o.dt - 1e-9))
-                                   : std::max(scenario->DefaultFrames(), shots.FramesNeeded(o.dt));
+                  : o.seconds >= 0 ? static_cast<long>(std::ceil(o.seconds / step - 1e-9))
+                                   : std::max(scenario->DefaultFrames(), shots.FramesNeeded(step));
 
     eng::HeadlessControls controls;
     eng::PlatformServices platform = eng::MakeHeadlessPlatform(h, &controls);
@@ -203,8 +244,8 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         }
         long ran = 0;
         while (ran < frames && !ctx.finished) {
-            // Frame `ran` starts at ran x dt; the script's actions due by then apply in its input step.
-            if (script) script->FeedUntil(static_cast<double>(ran) * o.dt, *controls.input);
+            // Frame `ran` starts at ran x step; the script's actions due by then apply in its input step.
+            if (script) script->FeedUntil(static_cast<double>(ran) * step, *controls.input);
             engine.Tick();
             ++ran;
             scenario->OnFrame(ctx);
@@ -212,7 +253,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         result["scenario"] = o.scenario;
         result["seed"] = o.seed;
         result["frames"] = ran;
-        result["seconds"] = nlohmann::ordered_json::parse(eng::text::FormatFixed(static_cast<double>(ran) * o.dt, 3));
+        result["seconds"] = nlohmann::ordered_json::parse(eng::text::FormatFixed(engine.time().unscaled(), 3));
         // False when nothing of the run could be saved (a data folder that cannot be written).
         result["saveWritable"] = engine.platform().prefs->IsWritable();
         scenario->Report(ctx);
@@ -229,17 +270,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         engine.Shutdown();
     }
     std::printf("RESULT %s\n", result.dump().c_str());
-    for (const auto& [key, expected] : o.expects) {
-        if (!result.contains(key)) {
-            std::fprintf(stderr, "EXPECT FAILED %s: expected %s, but the result has no %s\n", key.c_str(),
-                         expected.c_str(), key.c_str());
-            exitCode = 1;
-        } else if (ExpectText(result[key]) != expected) {
-            std::fprintf(stderr, "EXPECT FAILED %s: expected %s, got %s\n", key.c_str(), expected.c_str(),
-                         ExpectText(result[key]).c_str());
-            exitCode = 1;
-        }
-    }
+    if (!CheckExpectations(result, o)) exitCode = 1;
     std::fflush(stdout);
     return exitCode;
 }

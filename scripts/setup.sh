@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core sox
   python3
+  # clang 14 with its sanitizer and fuzzer runtimes, the symboliser for their reports, and libc++
+  clang-14 libclang-rt-14-dev llvm-14 libc++-14-dev libc++abi-14-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Everything CI checks, in order: set-up, release and sanitizer builds, the unit tests under both,
-# the headless smoke runs, the sound tool's files (none silent), the desktop build in an offscreen
-# window, and a short pass of the benchmarks.
+# Everything CI checks, in order: set-up, the g++ release build and its unit tests, the clang 14 build
+# (AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets) and the unit tests under it, the
+# headless smoke runs, the sound tool's files (none silent), the desktop build in an offscreen window,
+# a short pass of the benchmarks, a short run of every fuzz target, and the libc++ compile.
 # Stops at the first failure with a non-zero exit.
 set -euo pipefail
 
@@ -27,10 +28,9 @@ trap 'status=$?; if ((status != 0)); then echo; echo "==== FAILED after $(elapse
 run_ctest() {
   local dir=$1 name=$2 log="$log_dir/ctest-$2.log"
   ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 600 -j"$jobs" 2>&1 | tee "$log"
-  local summary total
-  summary=$(grep -E "^[0-9]+% tests passed" "$log" | tail -n 1 || true)
-  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
-  echo "ctest ($name): $summary"
+  local total
+  total=$(bash scripts/ctest-summary.sh "$log")
+  echo "ctest ($name): $total tests passed"
   passed=$((passed + total))
 }
 
@@ -48,11 +48,11 @@ bash scripts/build.sh release
 step "Unit tests (release)"
 run_ctest build/release release
 
-step "Build asan"
-bash scripts/build.sh asan
+step "Build clang (clang 14, ASan and UBSan, fuzz targets)"
+bash scripts/build.sh clang
 
-step "Unit tests (asan)"
-run_ctest build/asan asan
+step "Unit tests (clang, sanitizers)"
+run_ctest build/clang clang
 
 step "Headless smoke scenarios (scripts/smoke-scenarios.txt)"
 while IFS= read -r line <&3 || [[ -n "$line" ]]; do
@@ -103,6 +103,14 @@ if [[ -x build/release/orbitwing_bench ]]; then
 else
   echo "no benchmarks built yet"
 fi
+
+step "Fuzz targets (short run)"
+bash scripts/fuzz.sh 20
+passed=$((passed + 1))
+
+step "libc++ (the engine and the game compile against clang 14's libc++)"
+bash scripts/build.sh libcxx
+passed=$((passed + 1))
 
 step "Done in $(elapsed)"
 echo "total: $passed passed, 0 failed"

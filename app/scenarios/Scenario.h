@@ -70,5 +70,5 @@ public:
 #define ORBITWING_SCENARIO_CAT(a, b) ORBITWING_SCENARIO_CAT2(a, b)
 // Registers a Scenario subclass under a name: ORBITWING_SCENARIO("selftest", SelftestScenario)
 #define ORBITWING_SCENARIO(NAME, CLASS)                                                  \
-    static const bool ORBITWING_SCENARIO_CAT(kScenarioRegistered_, __LINE__) =           \
+    static const bool ORBITWING_SCENARIO_CAT(kScenarioRegistered_, __COUNTER__) =           \
         ::orbitwing::ScenarioRegistry::Add(NAME, [] { return std::make_unique<CLASS>(); })

@@ -50,4 +50,4 @@ private:
 #define ENG_COMPONENT_CAT2(a, b) a##b
 #define ENG_COMPONENT_CAT(a, b) ENG_COMPONENT_CAT2(a, b)
 #define ENG_COMPONENT(T) \
-    static const bool ENG_COMPONENT_CAT(kComponentRegistered_, __LINE__) = ::eng::ComponentRegistry::Register<T>(#T)
+    static const bool ENG_COMPONENT_CAT(kComponentRegistered_, __COUNTER__) = ::eng::ComponentRegistry::Register<T>(#T)
