@@ -1,0 +1,39 @@
+#include "game/player/LocalPool.h"
+
+#include "engine/object/Node.h"
+#include "engine/reflect/ComponentRegistry.h"
+
+namespace orbitwing {
+
+ENG_COMPONENT(LocalPool);
+
+eng::Node& LocalPool::ParentOr(eng::Ref<eng::Node>& parent, const char* name) {
+    if (!parent) parent = &eng::Node::Create(name, &node());
+    return *parent;
+}
+
+void LocalPool::OnAwake() {
+    playerBullets = TK_Local_Pool<Bullet>(playerBulletTemplate, playerBulletCount, &ParentOr(playerBulletParent, "PlayerBullets"));
+    enemyBullets = TK_Local_Pool<Bullet>(enemyBulletTemplate, enemyBulletCount, &ParentOr(enemyBulletParent, "EnemyBullets"));
+    vfx = TK_Local_Pool<VFXItem>(vfxTemplate, vfxCount, &ParentOr(vfxParent, "VFX"));
+}
+
+void LocalPool::OnReset() {
+    playerBullets.DeSpawnAll();
+    enemyBullets.DeSpawnAll();
+    vfx.DeSpawnAll();
+}
+
+void LocalPool::Reflect(eng::Reflector& r) {
+    r("playerBulletTemplate", playerBulletTemplate);
+    r("enemyBulletTemplate", enemyBulletTemplate);
+    r("vfxTemplate", vfxTemplate);
+    r("playerBulletCount", playerBulletCount);
+    r("enemyBulletCount", enemyBulletCount);
+    r("vfxCount", vfxCount);
+    r("playerBulletParent", playerBulletParent);
+    r("enemyBulletParent", enemyBulletParent);
+    r("vfxParent", vfxParent);
+}
+
+}  // namespace orbitwing
