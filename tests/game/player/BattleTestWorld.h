@@ -11,12 +11,15 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/TestHost.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/GameGlobalEvent.h"
 #include "game/core/GameGlobalParam.h"
 #include "game/core/QCameraExt.h"
 #include "game/data/DataAPIController.h"
+#include "game/fx/SFXManager.h"
+#include "game/fx/SpriteRecipes.h"
 #include "game/enemy/EnemyBase.h"
 #include "game/player/LocalPool.h"
 
@@ -66,6 +69,8 @@ public:
         cam.AddComponent<eng::Camera>().orthographicSize = 5;
         cam.AddComponent<QCameraExt>();
         eng::Node::Create("LocalPool").AddComponent<LocalPool>();
+        SpriteRecipes::RegisterAll(host_.engine().renderSystem().sprites().catalogue());
+        SFXManager::ins();  // the game's sounds, in the clip catalogue before templates name them
     }
 
     eng::test::Host& host() { return host_; }
