@@ -38,7 +38,7 @@ namespace {
 const char* kUsage =
     "usage: orbitwing-headless --scenario NAME [--seed N] [--frames N | --seconds S] [--dt S]\n"
     "       [--data-dir DIR] [--now ISO-8601] [--set path=value]... [--script FILE]\n"
-    "       [--screenshot FILE@SECONDS]... [--expect key=value]... [--list]\n";
+    "       [--screenshot FILE@SECONDS]... [--expect key=value]... [--list] [scenario options]\n";
 
 bool SplitPair(const std::string& text, char sep, std::string& a, std::string& b) {
     size_t at = text.rfind(sep);
@@ -98,6 +98,8 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
             size_t eq = v.find('=');
             if (eq == std::string::npos || eq == 0) return "--expect takes key=value, got " + v;
             o.expects.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            o.scenarioOptions.emplace_back(a.substr(2), v);  // the scenario says whether it knows it
         } else return "unknown option " + a;
     }
     return {};
@@ -148,6 +150,11 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         }
     }
     std::unique_ptr<Scenario> scenario = it->second();
+    for (const auto& [name, value] : o.scenarioOptions) {
+        if (scenario->AcceptsOption(name)) continue;
+        std::fprintf(stderr, "orbitwing-headless: unknown option --%s\n%s", name.c_str(), kUsage);
+        return 2;
+    }
     if (!o.sets.empty() && !scenario->AcceptsSets()) {
         std::fprintf(stderr, "orbitwing-headless: the scenario \"%s\" has no player data to --set\n%s", o.scenario.c_str(), kUsage);
         return 2;

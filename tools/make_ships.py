@@ -33,10 +33,29 @@ def quiet(node):
     return node
 
 
+def shrink(node, k):
+    """The effect drawn k times its size: sizes, speeds and emitter radius scaled in its settings, since
+    a pooled effect item copies the settings and not the template's transform."""
+    for c in node.get("components", []):
+        if c["type"] != "ParticleSystem":
+            continue
+        main = c["settings"]["main"]
+        for key in ("startSize", "startSpeed"):
+            if key in main:
+                main[key] = {"min": main[key]["min"] * k, "max": main[key]["max"] * k}
+        shape = c["settings"].get("shape")
+        if shape and "radius" in shape:
+            shape["radius"] = shape["radius"] * k
+    for ch in node.get("children", []):
+        shrink(ch, k)
+
+
 def effect(name, template, pos=(0, 0), rot=0, scale=1.0):
     node = quiet(fx(template))
     node["name"] = name
-    node["transform"] = {"pos": [pos[0], pos[1], 0], "rotZ": rot, "scale": [scale, scale, 1]}
+    node["transform"] = {"pos": [pos[0], pos[1], 0], "rotZ": rot}
+    if scale != 1.0:
+        shrink(node, scale)
     return node
 
 

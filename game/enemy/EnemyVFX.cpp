@@ -18,6 +18,9 @@ void EnemyVFX::OnAwake() {
         eng::Log::Error("EnemyVFX: " + std::to_string(key.size()) + " colour names but " + std::to_string(colors.size()) +
                         " colours; the extra ones are left out");
     for (size_t i = 0; i < n; ++i) deadParColorDic[key[i]] = colors[i];
+    // Every skin the table names is looked up now, so a death never searches the table.
+    if (ConfigManager* config = ConfigManager::instanceOrNull())
+        for (const EnemySkinColorCfR& record : config->skinColor.GetAllRecord()) ColorNameOf(record.Skin());
     eng::Node* mainParent = mainBossParent ? mainBossParent.get() : &node();
     eng::Node* subParent = subBossParent ? subBossParent.get() : &node();
     if (!mainBossDeadTemplate.empty()) mainBossDeadPool = TK_Local_Pool<ParticlePlayer>(mainBossDeadTemplate, 1, mainParent);

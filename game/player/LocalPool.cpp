@@ -24,6 +24,15 @@ void LocalPool::OnReset() {
     vfx.DeSpawnAll();
 }
 
+void LocalPool::WarmUp() {
+    for (const eng::Ref<Bullet>& b : playerBullets.list())
+        if (b) b->node().SetActive(true);
+    for (const eng::Ref<Bullet>& b : enemyBullets.list())
+        if (b) b->node().SetActive(true);
+    for (const eng::Ref<VFXItem>& v : vfx.list())
+        if (v) v->node().SetActive(true);
+}
+
 void LocalPool::Reflect(eng::Reflector& r) {
     r("playerBulletTemplate", playerBulletTemplate);
     r("enemyBulletTemplate", enemyBulletTemplate);

@@ -31,6 +31,10 @@ public:
 
     // Returns every copy of the three pools.
     void OnReset() override;
+    // Makes every copy live at once (bullets without a record idle, items without an effect wait), so the
+    // engine's per-frame lists reach their full size before a battle; OnReset() after a frame puts them
+    // away again.
+    void WarmUp();
     // Templates, sizes and parents.
     void Reflect(eng::Reflector& r) override;
 
