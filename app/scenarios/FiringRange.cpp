@@ -123,11 +123,17 @@ bool FiringRange::Build(eng::Engine& engine, const Options& options, std::string
     eng::Node& player = eng::Node::Create("Player");
     player.setLayer(6);
     player.transform().SetPosition({0, -3.3f, 0});
+    eng::Instantiate("Templates/BuffAura", &player);
     shoot = &player.AddComponent<PlayerShoot>();
     anim = &player.AddComponent<ShipAnimSys>();
     boosters = &player.AddComponent<BoosterProcessor>();
     shoot->Setup(this);
     anim->Setup(this);
+    if (eng::Node* gear = eng::Instantiate("Templates/PlayerShield", &player)) shield = gear->GetComponent<PlayerShield>();
+    if (shield) shield->Setup(this);
+    launcher = &player.AddComponent<PlayerRocketLauncher>();
+    if (eng::Node* rocket = eng::Instantiate("Templates/RocketBooster", &player)) launcher->rocket = rocket->GetComponent<RocketBooster>();
+    launcher->Setup(this);
     eng::Node* shipNode = eng::Instantiate(record->Template(), &player);
     ship = shipNode ? shipNode->GetComponent<Ship>() : nullptr;
     if (!ship) {
@@ -193,6 +199,17 @@ void FiringRange::Warm() {
     }
     for (RangeTarget* t : targets) t->node().GetComponent<eng::BoxCollider2D>()->setEnabled(false);
     for (RangeTarget* t : targets) t->node().GetComponent<eng::BoxCollider2D>()->setEnabled(true);
+    if (RocketBooster* rocket = launcher->rocket.get()) {  // its effects' particle storage, sized once
+        for (eng::ParticleSystem* effect : {rocket->travel.get(), rocket->explode.get()}) {
+            if (!effect) continue;
+            effect->Play();
+            effect->Stop(true, eng::ParticleSystem::StopMode::EmittingAndClear);
+        }
+    }
+    if (shield) {  // the bubble's material values exist from here on
+        shield->PlayShield();
+        shield->OnReset();
+    }
     SFXManager& sound = SFXManager::ins();
     for (const std::string& name : sound.audioClips) sound.GetAudioClipByName(name);
     for (const eng::Ref<SFXItem>& player : sound.soundPlayers)
@@ -217,6 +234,8 @@ void FiringRange::Step(float dt) {
         if (t->deadFor >= kRespawnSeconds) t->SpawnNothing();
     }
     if (options_.buff && !shoot->IsBuff()) shoot->MaxUpgrade();
+    if (shield && options_.shieldAt >= 0 && time_ - dt < options_.shieldAt && time_ >= options_.shieldAt) shield->StartShield();
+    if (options_.rocketAt >= 0 && time_ - dt < options_.rocketAt && time_ >= options_.rocketAt) launcher->PlayRocket();
     CountShots();
 }
 

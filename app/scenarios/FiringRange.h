@@ -10,6 +10,8 @@
 #include "game/enemy/EnemyBase.h"
 #include "game/player/BoosterProcessor.h"
 #include "game/player/IPlayerMaster.h"
+#include "game/player/PlayerRocketLauncher.h"
+#include "game/player/PlayerShield.h"
 #include "game/player/PlayerShoot.h"
 #include "game/player/ShipAnimSys.h"
 
@@ -60,6 +62,8 @@ public:
         int robot = 0;      // the robot's level (0: the player has not built it)
         bool buff = false;  // the maximum-power buff from the start (and again whenever it ends)
         int targetHp = 600;
+        float shieldAt = -1;  // seconds into the run the 5 s shield comes up; below 0 never
+        float rocketAt = -1;  // seconds into the run the atom rocket is launched; below 0 never
     };
 
     // Builds the range in the running engine; false (with `error`) when the tables or the ship are missing.
@@ -73,6 +77,8 @@ public:
     PlayerShoot* shoot = nullptr;
     ShipAnimSys* anim = nullptr;
     BoosterProcessor* boosters = nullptr;
+    PlayerShield* shield = nullptr;
+    PlayerRocketLauncher* launcher = nullptr;
     Ship* ship = nullptr;
     std::vector<RangeTarget*> targets;
     int64_t shots = 0;  // bullets fired (laser: shot ticks)

@@ -5,7 +5,8 @@
 //   orbitwing-headless --scenario firing-range --ship 4 --upgrade 15 --seconds 10
 //       --expect allocationsAfterWarmup=0 --screenshot range.png@3
 // Options: --ship 1..7, --upgrade N (the power count), --robot L (its robot's level, 0 none),
-// --buff 1 (the maximum-power buff throughout), --hp N (each target's hit points).
+// --buff 1 (the maximum-power buff throughout), --hp N (each target's hit points), --shield S and
+// --rocket S (the 5 s shield and the atom rocket, S whole seconds into the run).
 #include <cmath>
 #include <string>
 
@@ -25,7 +26,8 @@ public:
 
     long DefaultFrames() const override { return 600; }
     bool AcceptsOption(const std::string& name) const override {
-        return name == "ship" || name == "upgrade" || name == "robot" || name == "buff" || name == "hp";
+        return name == "ship" || name == "upgrade" || name == "robot" || name == "buff" || name == "hp" ||
+               name == "shield" || name == "rocket";
     }
 
     void Setup(ScenarioContext& ctx) override {
@@ -36,6 +38,10 @@ public:
         int buff = 0;
         if (!ReadInt(ctx, "buff", 0, 0, 1, buff)) return;
         o.buff = buff == 1;
+        int shieldAt = -1, rocketAt = -1;
+        if (!ReadInt(ctx, "shield", -1, -1, 100000, shieldAt) || !ReadInt(ctx, "rocket", -1, -1, 100000, rocketAt)) return;
+        o.shieldAt = static_cast<float>(shieldAt);
+        o.rocketAt = static_cast<float>(rocketAt);
         std::string error;
         if (!range_.Build(ctx.engine, o, error)) ctx.Fail(error);
     }

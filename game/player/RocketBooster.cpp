@@ -18,6 +18,7 @@ ENG_COMPONENT(RocketBooster);
 
 void RocketBooster::OnCreate() {
     setEnabled(false);
+    found_.reserve(64);  // a screenful of enemies without growing during the blast
     if (node().parent()) {
         node().SetParent(nullptr);
         eng::KeepAcrossLoads(node());

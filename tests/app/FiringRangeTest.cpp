@@ -35,6 +35,14 @@ TEST(FiringRange, TheSameSeedGivesTheSameRun) {
     EXPECT_EQ(ResultOf(a.out).value("weaponLevel", 0), 999);
 }
 
+TEST(FiringRange, TheAtomRocketClearsTheRangeAndTheShieldAllocatesNothing) {
+    // Ship 5's laser hurts one duck at a time; the rocket at 2 s takes every duck in view.
+    auto r = RunHeadlessWith("", "--scenario firing-range --ship 5 --upgrade 1 --hp 100000 --shield 2 --rocket 2 "
+                                 "--seconds 5 --expect allocationsAfterWarmup=0");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(ResultOf(r.out).value("kills", 0), 14);
+}
+
 TEST(FiringRange, OptionsOutOfRangeOrUnknownAreRefused) {
     auto bad = RunHeadlessWith("", "--scenario firing-range --ship 9");
     EXPECT_EQ(bad.exitCode, 1);
