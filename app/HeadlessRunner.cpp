@@ -38,7 +38,7 @@ namespace {
 const char* kUsage =
     "usage: orbitwing-headless --scenario NAME [--seed N] [--frames N | --seconds S] [--dt S]\n"
     "       [--data-dir DIR] [--now ISO-8601] [--set path=value]... [--script FILE]\n"
-    "       [--screenshot FILE@SECONDS]... [--expect key=value]... [--list] [scenario options]\n";
+    "       [--screenshot FILE@SECONDS]... [--out DIR] [--expect key=value]... [--list] [scenario options]\n";
 
 bool SplitPair(const std::string& text, char sep, std::string& a, std::string& b) {
     size_t at = text.rfind(sep);
@@ -89,6 +89,7 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
             val = v.substr(eq + 1);
             o.sets.emplace_back(k, val);
         } else if (a == "--script") o.script = v;
+        else if (a == "--out") o.outDir = v;
         else if (a == "--screenshot") {
             std::string file, at;
             auto secs = SplitPair(v, '@', file, at) ? eng::text::ParseDouble(at) : std::nullopt;
@@ -142,14 +143,14 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         std::fprintf(stderr, "\n%s", kUsage);
         return 2;
     }
+    std::unique_ptr<Scenario> scenario = it->second();
     std::optional<eng::InputScript> script;
-    if (!o.script.empty()) {
+    if (!o.script.empty() && !scenario->ReadsScript()) {
         if (std::string err = LoadScript(o.script, script); !err.empty()) {
             std::fprintf(stderr, "orbitwing-headless: %s\n%s", err.c_str(), kUsage);
             return 2;
         }
     }
-    std::unique_ptr<Scenario> scenario = it->second();
     for (const auto& [name, value] : o.scenarioOptions) {
         if (scenario->AcceptsOption(name)) continue;
         std::fprintf(stderr, "orbitwing-headless: unknown option --%s\n%s", name.c_str(), kUsage);
@@ -176,7 +177,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
 
     eng::HeadlessControls controls;
     eng::PlatformServices platform = eng::MakeHeadlessPlatform(h, &controls);
-    if (!o.screenshots.empty()) {
+    if (!o.screenshots.empty() || (!o.outDir.empty() && scenario->DrawsIntoOut())) {
         std::string why = "this build has no SDL backend";
         std::unique_ptr<eng::IRenderBackend> drawing;
         if (makeScreenshotBackend) drawing = makeScreenshotBackend(h.screen, why);

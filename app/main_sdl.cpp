@@ -23,11 +23,21 @@ struct Screenshot {
     bool taken = false;
 };
 
+// The game's window and where it keeps its saves on the desktop.
+eng::SdlOptions GameWindow() {
+    eng::SdlOptions sdl;
+    sdl.title = "Orbit Wing";
+    sdl.organisation = "Orbit Wing";
+    sdl.application = "OrbitWing";
+    sdl.localDataDir = "orbitwing-data";
+    return sdl;
+}
+
 struct Options {
     long frames = -1;  // -1: until the window is closed
     bool fps = false;  // the frame-rate read-out in the top-left corner
     bool effects = false;  // the effects gallery instead of the sprite gallery
-    eng::SdlOptions sdl;
+    eng::SdlOptions sdl = GameWindow();
     std::vector<Screenshot> screenshots;
 };
 

@@ -38,6 +38,10 @@ step "Setup"
 bash scripts/setup.sh
 mkdir -p "$log_dir"
 
+step "Include order (scripts/check_includes.py)"
+python3 scripts/check_includes.py --self-test
+python3 scripts/check_includes.py
+
 step "Build release"
 bash scripts/build.sh release
 

@@ -36,6 +36,7 @@ struct RunOptions {
             if (k == name) return v;
         return fallback;
     }
+    std::string outDir;          // --out DIR: where a scenario writes its own pictures
 };
 
 struct ScenarioContext {
@@ -58,6 +59,8 @@ public:
     virtual bool AcceptsSets() const { return false; }   // whether --set path=value means anything here
     // Whether "--name value" is an option of this scenario (others are refused as unknown).
     virtual bool AcceptsOption(const std::string& /*name*/) const { return false; }
+    virtual bool ReadsScript() const { return false; }   // --script is its own format, not input actions
+    virtual bool DrawsIntoOut() const { return false; }  // --out DIR asks for a real renderer
     virtual void Setup(ScenarioContext&) {}              // after the engine exists, before the first frame
     virtual void OnFrame(ScenarioContext&) {}            // after each frame
     virtual void Report(ScenarioContext&) {}             // once at the end, fills ctx.result

@@ -1,9 +1,9 @@
 #pragma once
 // CPU "shaders" by name: functions that turn a renderer's quads into draws using its material's values.
 // The built-in ones (BuiltinShaders.cpp): Sprite (tint by "_Color"), Additive, Multiply and ScrollLerp
-// (the backdrop: "_tex1" scrolled by "_scroll", cross-faded into "_tex2" by "_lerp"); the effects' Laser
-// and Shield register themselves (EffectShaders.cpp). A name nobody registered draws as Sprite and is
-// logged once.
+// (the backdrop: "_tex1" scrolled by "_scroll", cross-faded into "_tex2" by "_lerp"). A game registers
+// its own effect shaders by name at start-up. A name nobody registered draws as Sprite and is logged
+// once.
 #include <string>
 #include <string_view>
 

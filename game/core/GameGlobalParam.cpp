@@ -2,17 +2,20 @@
 
 #include "engine/app/StaticResets.h"
 
-#include "game/config/ConfigManager.h"
 #include "game/core/GameGlobalEvent.h"
 
 namespace orbitwing {
 
 void GameGlobalParam::SetLEVEL_ID(int value) {
-    const ConfigManager* config = ConfigManager::instanceOrNull();
-    int count = config ? config->level.LevelCount() : 0;
+    int count = levelCount ? levelCount() : 0;
     if (value <= 0) value = 1;
     else if (count > 0 && value >= count) value = count;
     levelId = value;
+}
+
+bool GameGlobalParam::SetLevelCountSource(LevelCountSource source) {
+    levelCount = source;
+    return true;
 }
 
 void GameGlobalParam::SetSTART_SHIP(int value) {

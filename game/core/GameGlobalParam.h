@@ -18,6 +18,10 @@ public:
     // Stores the level, clamped: 0 or less gives 1; the level count or more gives the level count.
     // Without loaded level tables only the lower bound applies.
     static void SetLEVEL_ID(int value);
+    // The number of levels in the loaded tables, 0 without them.
+    using LevelCountSource = int (*)();
+    // Joins the level count; filled at start-up by the configuration module. Returns true.
+    static bool SetLevelCountSource(LevelCountSource source);
 
     // Ship id taken into the next battle.
     static int START_SHIP() { return start_ship; }
@@ -42,6 +46,7 @@ public:
 
 private:
     static inline int levelId = 1;     // behind LEVEL_ID
+    static inline LevelCountSource levelCount = nullptr;  // behind SetLEVEL_ID's upper bound
     static inline int start_ship = 1;  // behind START_SHIP
 };
 

@@ -1,9 +1,7 @@
 #include "game/core/GameUltis.h"
 
+#include <array>
 #include <map>
-
-#include "game/config/ConfigManager.h"
-#include "game/data/DataAPIController.h"
 
 namespace orbitwing {
 
@@ -15,43 +13,36 @@ std::map<int, GameUltis::WaveFactory>& WaveKinds() {
     return kinds;
 }
 
+// One slot per reward kind, NONE to NO_ADS; filled by static initialisers of later modules.
+constexpr int kRewardKinds = static_cast<int>(RewardType::NO_ADS) + 1;
+std::array<GameUltis::RewardGrant, kRewardKinds> rewardGrants{};
+std::array<GameUltis::RewardSprite, kRewardKinds> rewardSprites{};
+
+// The slot of a reward kind, none for a number outside the enumeration.
+template <class Fn>
+Fn* Slot(std::array<Fn, kRewardKinds>& slots, RewardType rewardType) {
+    int kind = static_cast<int>(rewardType);
+    return kind >= 0 && kind < kRewardKinds ? &slots[static_cast<size_t>(kind)] : nullptr;
+}
+
 }  // namespace
 
 bool GameUltis::GetReward(RewardType rewardType, int extraParam, int amount) {
-    DataAPIController& data = DataAPIController::ins();
-    switch (rewardType) {
-        case RewardType::GOLD: data.UpdateGold(amount); return true;
-        case RewardType::CRYSTAL: data.UpdateCrystal(amount); return true;
-        case RewardType::BOOSTER: data.AddBooster(extraParam, amount); return true;
-        case RewardType::CARD: data.AddRobotCard(extraParam, amount); return true;
-        case RewardType::BOX: data.AddBox(extraParam, amount); return true;
-        case RewardType::NONE:
-        case RewardType::NO_ADS: break;
-    }
-    return false;
+    RewardGrant* grant = Slot(rewardGrants, rewardType);
+    if (grant == nullptr || *grant == nullptr) return false;
+    (*grant)(extraParam, amount);
+    return true;
 }
 
 std::string GameUltis::GetSpriteName(RewardType rewardType, int extraParam) {
-    const ConfigManager& config = ConfigManager::ins();
     switch (rewardType) {
         case RewardType::GOLD: return "coin";
         case RewardType::CRYSTAL: return "crystal";
-        case RewardType::BOOSTER: {
-            const BoosterCfR* r = config.booster.Get(extraParam);
-            return r ? r->Img() : std::string();
-        }
-        case RewardType::CARD: {
-            const RobotCfR* r = config.robot.Get(extraParam);
-            return r ? r->CardImg() : std::string();
-        }
-        case RewardType::BOX: {
-            const BoxCfR* r = config.box.Get(extraParam);
-            return r ? r->Img() : std::string();
-        }
         case RewardType::NO_ADS: return "noAds";
-        case RewardType::NONE: break;
+        default: break;
     }
-    return {};
+    RewardSprite* sprite = Slot(rewardSprites, rewardType);
+    return sprite != nullptr && *sprite != nullptr ? (*sprite)(extraParam) : std::string();
 }
 
 eng::Color GameUltis::GetTheme(IAPTheme theme) {
@@ -77,5 +68,15 @@ bool GameUltis::AddWaveKind(WaveType waveType, WaveFactory factory) {
 }
 
 void GameUltis::RemoveWaveKind(WaveType waveType) { WaveKinds().erase(static_cast<int>(waveType)); }
+
+bool GameUltis::SetRewardGrant(RewardType rewardType, RewardGrant grant) {
+    if (RewardGrant* slot = Slot(rewardGrants, rewardType)) *slot = grant;
+    return true;
+}
+
+bool GameUltis::SetRewardSprite(RewardType rewardType, RewardSprite sprite) {
+    if (RewardSprite* slot = Slot(rewardSprites, rewardType)) *slot = sprite;
+    return true;
+}
 
 }  // namespace orbitwing

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "game/config/BoosterCfR.h"
 #include "game/config/ConfigManager.h"
-#include "game/services/AdsHelper.h"
+#include "game/data/DataTracking.h"
 
 namespace orbitwing {
 
@@ -106,7 +106,7 @@ bool DataAPIController::UpShipDamage(int id) {
     ship->dmgLv += 1;
     ship->adsDmg = 0;
     Model()->UpdateDataDictionary("ships", DataTrigger::ToKey(id), *ship, true);
-    AdsHelper::PlaneUpgrade(id, 0, ship->dmgLv);
+    DataTracking::PlaneUpgrade(id, 0, ship->dmgLv);
     return true;
 }
 
@@ -123,7 +123,7 @@ bool DataAPIController::UpShipUpgrade(int id) {
     ship->upgradeLv += 1;
     ship->adsUpgrade = 0;
     Model()->UpdateDataDictionary("ships", DataTrigger::ToKey(id), *ship, true);
-    AdsHelper::PlaneUpgrade(id, 1, ship->dmgLv);
+    DataTracking::PlaneUpgrade(id, 1, ship->dmgLv);
     return true;
 }
 
@@ -139,7 +139,7 @@ bool DataAPIController::UnlockShip(int id) {
     if (!ship || ship->isUnlock) return false;
     ship->isUnlock = true;
     Model()->UpdateDataDictionary("ships", DataTrigger::ToKey(id), *ship, true);
-    AdsHelper::PlaneUpgrade(id, 2, ship->dmgLv);
+    DataTracking::PlaneUpgrade(id, 2, ship->dmgLv);
     return true;
 }
 
@@ -261,7 +261,7 @@ void DataAPIController::UpdateAllMission(const AllMissionData& data) {
 void DataAPIController::GetAllMissionReward(int id) {
     AllMissionData* mission = Entry<AllMissionData>("allMissions", id);
     if (!mission) return;
-    AdsHelper::AchievementClaim(id, mission->rewardIndex);
+    DataTracking::AchievementClaim(id, mission->rewardIndex);
     mission->rewardIndex += 1;
     Model()->UpdateDataDictionary("allMissions", DataTrigger::ToKey(id), *mission, true);
 }
@@ -291,7 +291,7 @@ void DataAPIController::GetDailyMissionReward(int id) {
     mission->isReward = true;
     Model()->UpdateDataDictionary("dailyMissions", DataTrigger::ToKey(id), *mission, true);
     AddClearedDM();
-    AdsHelper::DailyMissionClaim(id, GetClearedDM());
+    DataTracking::DailyMissionClaim(id, GetClearedDM());
 }
 
 int DataAPIController::GetClearedDM() { return ReadInt(Model(), "clearedDailyMission"); }

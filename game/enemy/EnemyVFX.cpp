@@ -4,7 +4,6 @@
 #include "engine/object/Node.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "game/config/ConfigManager.h"
-#include "game/fx/VFXItem.h"
 #include "game/player/LocalPool.h"
 
 namespace orbitwing {
@@ -37,17 +36,6 @@ const std::string* EnemyVFX::ColorNameOf(std::string_view skin) {
     return &skinColorName_.emplace(std::string(skin), std::move(name)).first->second;
 }
 
-void EnemyVFX::PlayAll(const std::vector<eng::Ref<eng::ParticleSystem>>& effects, eng::Vec3 pos) {
-    for (const eng::Ref<eng::ParticleSystem>& effect : effects) {
-        if (!effect) continue;
-        VFXItem* item = LocalPool::ins().vfx.Spawn();
-        if (!item) return;
-        item->Setup(*effect);
-        item->transform().SetPosition(pos);
-        item->Play();
-    }
-}
-
 void EnemyVFX::PlayDuckDead(std::string_view skin, eng::Vec3 pos) {
     const std::string* name = ColorNameOf(skin);
     auto color = deadParColorDic.find(*name);
@@ -55,10 +43,10 @@ void EnemyVFX::PlayDuckDead(std::string_view skin, eng::Vec3 pos) {
         for (const eng::Ref<eng::ParticleSystem>& effect : duckDeaths)
             if (effect) effect->SetStartColor(color->second);
     }
-    PlayAll(duckDeaths, pos);
+    LocalPool::ins().PlayEffects(duckDeaths, pos);
 }
 
-void EnemyVFX::PlayOtherDead(eng::Vec3 pos) { PlayAll(otherDeads, pos); }
+void EnemyVFX::PlayOtherDead(eng::Vec3 pos) { LocalPool::ins().PlayEffects(otherDeads, pos); }
 
 void EnemyVFX::Reflect(eng::Reflector& r) {
     r("mainBossDeadTemplate", mainBossDeadTemplate);

@@ -42,8 +42,6 @@ protected:
 private:
     // The colour name of a skin: its record's colour, else key[1]; cached per skin after the first look.
     const std::string* ColorNameOf(std::string_view skin);
-    // Each effect copied into a shared effect item at pos and played.
-    static void PlayAll(const std::vector<eng::Ref<eng::ParticleSystem>>& effects, eng::Vec3 pos);
 
     std::map<std::string, std::string, std::less<>> skinColorName_;  // skin to colour name
 };

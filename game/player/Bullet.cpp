@@ -7,7 +7,6 @@
 #include "game/core/GameConstant.h"
 #include "game/core/IDamageable.h"
 #include "game/core/QCameraExt.h"
-#include "game/fx/VFXItem.h"
 #include "game/player/LocalPool.h"
 
 namespace orbitwing {
@@ -114,16 +113,7 @@ void Bullet::OnHit(eng::Collider2D& other) {
     // The record stays alive through the damage call even if the target's death drops its owner.
     std::shared_ptr<BulletParam> record = param;
     if (IDamageable* target = other.node().GetComponent<IDamageable>()) target->OnDamage(record->dmgInfor);
-    eng::Vec3 at = transform().position();
-    for (const eng::Ref<eng::ParticleSystem>& impact : record->impacts) {
-        eng::ParticleSystem* effect = impact.get();
-        if (!effect) continue;
-        VFXItem* item = LocalPool::ins().vfx.Spawn();
-        if (!item) break;
-        item->Setup(*effect);
-        item->transform().SetPosition(at);
-        item->Play();
-    }
+    LocalPool::ins().PlayEffects(record->impacts, transform().position());
     Despawn();
 }
 

@@ -24,6 +24,17 @@ void LocalPool::OnReset() {
     vfx.DeSpawnAll();
 }
 
+void LocalPool::PlayEffects(const std::vector<eng::Ref<eng::ParticleSystem>>& effects, eng::Vec3 pos) {
+    for (const eng::Ref<eng::ParticleSystem>& effect : effects) {
+        if (!effect) continue;
+        VFXItem* item = vfx.Spawn();
+        if (!item) return;
+        item->Setup(*effect);
+        item->transform().SetPosition(pos);
+        item->Play();
+    }
+}
+
 void LocalPool::WarmUp() {
     for (const eng::Ref<Bullet>& b : playerBullets.list())
         if (b) b->node().SetActive(true);

@@ -3,6 +3,10 @@
 // the enemies' bullets and the effect items that impacts and deaths borrow. The templates and sizes come
 // from the component's fields; each pool lives under its own child unless a parent is given.
 #include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/particles/ParticleSystem.h"
 
 #include "engine/object/Ref.h"
 #include "game/core/IResetable.h"
@@ -31,6 +35,9 @@ public:
 
     // Returns every copy of the three pools.
     void OnReset() override;
+    // Copies each effect into a shared effect item at pos and plays it (impacts, deaths); stops early
+    // when the effect pool is empty.
+    void PlayEffects(const std::vector<eng::Ref<eng::ParticleSystem>>& effects, eng::Vec3 pos);
     // Makes every copy live at once (bullets without a record idle, items without an effect wait), so the
     // engine's per-frame lists reach their full size before a battle; OnReset() after a frame puts them
     // away again.

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/reflect/ComponentRegistry.h"
-#include "game/player/BulletShotUltis.h"
-#include "game/player/LocalPool.h"
 
 namespace orbitwing {
 
@@ -30,13 +28,6 @@ void S_01::Setup(const ShipCfR& record) {
     param->scale = {0.3f, -0.3f};
 }
 
-void S_01::Shoot(int lv) {
-    const ShotPattern p = PatternAt(lv);
-    if (p.count <= 0) return;
-    PlaySound("shoot1", 0.15f);
-    const eng::Vec2 pos = MuzzlePos(muzzle), up = MuzzleUp(muzzle);
-    if (p.isRow) BulletShotUltis::ShotDistancePerX(p.amount, p.count, up, pos, param, Pools().playerBullets);
-    else BulletShotUltis::ShotTotalAngle(p.amount, p.count, up, pos, param, Pools().playerBullets);
-}
+void S_01::Shoot(int lv) { ShootPattern(PatternAt(lv), "shoot1"); }
 
 }  // namespace orbitwing

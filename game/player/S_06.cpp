@@ -27,11 +27,7 @@ void S_06::OnShipUpdate() { subCount += eng::Time::deltaTime(); }
 void S_06::Fire(int lv) {
     Ship::Fire(lv);
     if (subCount < rofSub) return;
-    PlaySound("shoot6_1", 0.1125f);
-    PlayEffect(shootEffectSub1);
-    PlayEffect(shootEffectSub2);
-    BulletShotUltis::Shot(MuzzleUp(muzzleSub1), MuzzlePos(muzzleSub1), subParam, Pools().playerBullets);
-    BulletShotUltis::Shot(MuzzleUp(muzzleSub2), MuzzlePos(muzzleSub2), subParam, Pools().playerBullets);
+    ShootPair(subParam, muzzleSub1, muzzleSub2, shootEffectSub1, shootEffectSub2, "shoot6_1", 0.1125f);
     subCount = 0;
 }
 

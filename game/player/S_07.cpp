@@ -37,11 +37,7 @@ void S_07::OnShipUpdate() { timeCountHoming += eng::Time::deltaTime(); }
 void S_07::Fire(int lv) {
     Ship::Fire(lv);
     if (timeCountHoming < rofHoming) return;
-    PlaySound("shoot7_2", 0.3f);
-    PlayEffect(shootEffect1);
-    PlayEffect(shootEffect2);
-    BulletShotUltis::Shot(MuzzleUp(muzzleHoming1), MuzzlePos(muzzleHoming1), homingParam, Pools().playerBullets);
-    BulletShotUltis::Shot(MuzzleUp(muzzleHoming2), MuzzlePos(muzzleHoming2), homingParam, Pools().playerBullets);
+    ShootPair(homingParam, muzzleHoming1, muzzleHoming2, shootEffect1, shootEffect2, "shoot7_2", 0.3f);
     timeCountHoming = 0;
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/DataAPIController.h"
 #include "game/data/DataTrigger.h"
 #include "game/fx/SFXManager.h"
+#include "game/player/BulletShotUltis.h"
 #include "game/player/LocalPool.h"
 
 namespace orbitwing {
@@ -152,6 +153,24 @@ void Ship::PlayEffect(const eng::Ref<eng::ParticleSystem>& effect) {
 }
 
 void Ship::PlaySound(const char* name, float volume) { SFXManager::ins().PlaySound(name, volume); }
+
+void Ship::ShootPattern(const ShotPattern& p, const char* sound) {
+    if (p.count <= 0) return;
+    PlaySound(sound, 0.15f);
+    const eng::Vec2 pos = MuzzlePos(muzzle), up = MuzzleUp(muzzle);
+    if (p.isRow) BulletShotUltis::ShotDistancePerX(p.amount, p.count, up, pos, param, Pools().playerBullets);
+    else BulletShotUltis::ShotTotalAngle(p.amount, p.count, up, pos, param, Pools().playerBullets);
+}
+
+void Ship::ShootPair(const std::shared_ptr<BulletParam>& record, const eng::Ref<eng::Node>& left,
+                     const eng::Ref<eng::Node>& right, const eng::Ref<eng::ParticleSystem>& leftFlash,
+                     const eng::Ref<eng::ParticleSystem>& rightFlash, const char* sound, float volume) {
+    PlaySound(sound, volume);
+    PlayEffect(leftFlash);
+    PlayEffect(rightFlash);
+    BulletShotUltis::Shot(MuzzleUp(left), MuzzlePos(left), record, Pools().playerBullets);
+    BulletShotUltis::Shot(MuzzleUp(right), MuzzlePos(right), record, Pools().playerBullets);
+}
 
 void Ship::Reflect(eng::Reflector& r) {
     r("bulletSprite", bulletSprite);

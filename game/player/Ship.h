@@ -17,6 +17,7 @@
 #include "game/data/RobotData.h"
 #include "game/data/ShipData.h"
 #include "game/player/BulletParam.h"
+#include "game/player/ShotPattern.h"
 
 namespace orbitwing {
 
@@ -98,6 +99,12 @@ protected:
     static void PlayEffect(const eng::Ref<eng::ParticleSystem>& effect);
     // A sound of the sound manager.
     static void PlaySound(const char* name, float volume);
+    // A spread salvo of the main shot from the muzzle, with its sound; nothing for a pattern of 0.
+    void ShootPattern(const ShotPattern& pattern, const char* sound);
+    // One shot of `record` from each of two muzzles along their up axes, their flashes and a sound.
+    void ShootPair(const std::shared_ptr<BulletParam>& record, const eng::Ref<eng::Node>& left,
+                   const eng::Ref<eng::Node>& right, const eng::Ref<eng::ParticleSystem>& leftFlash,
+                   const eng::Ref<eng::ParticleSystem>& rightFlash, const char* sound, float volume);
     // A fresh record set as the main shot is by default (ray 0.1, scale (0.5, -0.5), speed 10, mask 128).
     std::shared_ptr<BulletParam> MakeParam(const std::string& sprite, float scale) const;
 

@@ -5,6 +5,7 @@
 #include "engine/app/StaticResets.h"
 #include "engine/base/Log.h"
 #include "game/data/DataAPIController.h"
+#include "game/data/DataTracking.h"
 #include "game/services/OrvoSDK.h"
 
 namespace orbitwing {
@@ -14,7 +15,13 @@ namespace {
 const bool kReset = eng::StaticResets::Add([] {
     AdsHelper::IsRemoveAds = false;
     AdsHelper::isDebug = false;
+    AdsHelper::onRewardEarned = nullptr;
 });
+
+// The data operations' reports reach analytics through here.
+const bool kTracksData = DataTracking::SetSink({.planeUpgrade = &AdsHelper::PlaneUpgrade,
+                                                .achievementClaim = &AdsHelper::AchievementClaim,
+                                                .dailyMissionClaim = &AdsHelper::DailyMissionClaim});
 
 const char* ModeName(Level_Mode mode) {
     switch (mode) {
@@ -60,6 +67,7 @@ void AdsHelper::OnAdsResult(std::function<void()> successCallBack, std::function
     // The facade runs this at most once.
     OrvoSDK::instance()->ShowVideoReward([success = std::move(successCallBack), fail = std::move(failCallBack)](bool earned) {
         if (earned) {
+            if (onRewardEarned) onRewardEarned();
             if (success) success();
         } else if (fail) {
             fail();

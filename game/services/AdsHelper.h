@@ -14,6 +14,8 @@ class AdsHelper {
 public:
     static inline bool IsRemoveAds = false;  // the player owns the no-adverts privilege (mirrors "isRemoveAds")
     static inline bool isDebug = false;      // log each request and its arguments first
+    // Runs when a rewarded video is watched to the end, before the success callback (missions count it).
+    static inline std::function<void()> onRewardEarned;
 
     // Whether a rewarded video is ready (screens show their watch-an-advert buttons by it).
     static bool IsAdsReady();

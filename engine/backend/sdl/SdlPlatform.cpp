@@ -36,12 +36,16 @@ int PreferredLanguageCode() {
 std::string DataDirectory(const SdlOptions& options) {
     std::string dir = options.dataDir;
     if (dir.empty()) {
-        if (char* pref = SDL_GetPrefPath("Orbit Wing", "OrbitWing")) {
+        char* pref = options.application.empty()
+                         ? nullptr
+                         : SDL_GetPrefPath(options.organisation.c_str(), options.application.c_str());
+        if (pref != nullptr) {
             dir = pref;
             SDL_free(pref);
         } else {
-            dir = "orbitwing-data";
-            Log::Warning(std::string("No user data folder (") + SDL_GetError() + "); saving in ./" + dir);
+            dir = options.localDataDir;
+            std::string why = options.application.empty() ? "no application name" : SDL_GetError();
+            Log::Warning("No user data folder (" + why + "); saving in ./" + dir);
         }
     }
     while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();

@@ -40,9 +40,9 @@ TEST(EnemyBase, DamageIntakeFollowsItsGatesInOrder) {
     for (const IntakeCase& c : cases) {
         SCOPED_TRACE(c.name);
         BattleTestWorld world;
-        int deaths = 0, kills = 0;
+        int deaths = 0;
+        test::CountingMission kills(MissionKind::KillEnemy);
         GameGlobalEvent::onEnemiesDeath.Subscribe([&](EnemyBase*) { ++deaths; });
-        eng::Subscription k = MissionEvent::onKillEnemy.Subscribe([&] { ++kills; });
         StandInEnemy& e = world.Enemy({0, 0}, c.hp);
         e.SetInvulnerable(c.invulnerable);
         e.gate = c.gate;
@@ -50,9 +50,8 @@ TEST(EnemyBase, DamageIntakeFollowsItsGatesInOrder) {
         EXPECT_EQ(e.hp, c.hpAfter);
         EXPECT_EQ(e.IsDeath(), c.dead);
         EXPECT_EQ(deaths, c.deaths);
-        EXPECT_EQ(kills, c.deaths);
+        EXPECT_EQ(kills.count, c.deaths);
         EXPECT_EQ(e.node().activeSelf(), !c.dead);  // the dead state hides it
-        MissionEvent::onKillEnemy.Unsubscribe(k);
     }
 }
 

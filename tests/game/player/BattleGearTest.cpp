@@ -120,15 +120,14 @@ TEST(Boosters, BoostersOneAndFourAreSpentOnceEachAndReportedTwice) {
     api.AddBooster(9, 1);
     api.AddBooster(5, 1);
     const int shield = api.GetBoosterData(5)->amount;
-    int reports = 0;
-    MissionEvent::onUseBooster.Subscribe([&] { ++reports; });
+    test::CountingMission reports(MissionKind::UseBooster);
     GameGlobalParam::USED_BOOSTER = {1, 4};
     GameGlobalParam::SetSTART_SHIP(5);
     rig.boosters->Setup();
     EXPECT_TRUE(rig.boosters->IsUpgrade());
     EXPECT_TRUE(rig.boosters->IsRocket());
     EXPECT_FALSE(rig.boosters->IsShield());
-    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(reports.count, 2);
     EXPECT_EQ(api.GetBoosterData(1)->amount, 1);
     EXPECT_EQ(api.GetBoosterData(4)->amount, 0);
     EXPECT_EQ(api.GetBoosterData(9)->amount, 0);

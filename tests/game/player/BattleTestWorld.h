@@ -21,6 +21,8 @@
 #include "game/fx/SFXManager.h"
 #include "game/fx/SpriteRecipes.h"
 #include "game/enemy/EnemyBase.h"
+#include "game/mission/Mission.h"
+#include "game/mission/MissionMaster.h"
 #include "game/player/LocalPool.h"
 
 namespace orbitwing::test {
@@ -55,6 +57,18 @@ public:
 
 protected:
     bool OnDamage() override { return gate; }
+};
+
+// Counts the mission events of one kind that reach the mission master.
+class CountingMission : public Mission {
+public:
+    explicit CountingMission(MissionKind kind) : Mission(kind) { MissionMaster::ins().AddMission(kind, this); }
+    int count = 0;
+    std::string GetDescription() override { return {}; }
+    bool CheckStopReceive() override { return false; }
+    void OnReceiveParam(const MissionParam&) override { ++count; }
+    void OnGo() override {}
+    bool CanGo() override { return false; }
 };
 
 class BattleTestWorld {

@@ -60,6 +60,14 @@ struct BulletFixture : ::testing::Test {
         param->lifeTime = 2;
         param->dmgInfor.dmg = 7;
     }
+    // A one-shot spray for the bullets' impacts.
+    eng::ParticleSystem& Impact() {
+        auto& impact = eng::Node::Create("impact").AddComponent<eng::ParticleSystem>();
+        impact.settings.main.looping = false;
+        impact.settings.main.playOnAwake = false;
+        impact.settings.emission.bursts = {{0, 5, 1, 0.01f}};
+        return impact;
+    }
     Bullet& Fire(eng::Vec2 pos, eng::Vec2 forward) {
         BulletShotUltis::Shot(forward, pos, param, world.pools().playerBullets);
         std::vector<Bullet*> live = BattleTestWorld::Live(world.pools().playerBullets);
@@ -99,12 +107,7 @@ TEST_F(BulletFixture, OutVanishesAtTheEdgeAndTimeKeepsFlyingOffScreen) {
 }
 
 TEST_F(BulletFixture, AHitDamagesOnceAndPlaysTheImpactsWhereTheBulletWas) {
-    eng::Node& impactNode = eng::Node::Create("impact");
-    auto& impact = impactNode.AddComponent<eng::ParticleSystem>();
-    impact.settings.main.looping = false;
-    impact.settings.main.playOnAwake = false;
-    impact.settings.emission.bursts = {{0, 5, 1, 0.01f}};
-    param->impacts = {&impact};
+    param->impacts = {&Impact()};
     test::StandInEnemy& enemy = world.Enemy({0, 1});
     Bullet& b = Fire({0, 0}, {0, 1});
     world.host().Seconds(0.2);
@@ -115,12 +118,7 @@ TEST_F(BulletFixture, AHitDamagesOnceAndPlaysTheImpactsWhereTheBulletWas) {
 }
 
 TEST_F(BulletFixture, AColliderThatCannotBeHurtStillStopsTheBulletAndPlaysTheImpact) {
-    eng::Node& impactNode = eng::Node::Create("impact");
-    auto& impact = impactNode.AddComponent<eng::ParticleSystem>();
-    impact.settings.main.looping = false;
-    impact.settings.main.playOnAwake = false;
-    impact.settings.emission.bursts = {{0, 5, 1, 0.01f}};
-    param->impacts = {&impact};
+    param->impacts = {&Impact()};
     eng::Node& wall = eng::Node::Create("wall");
     wall.setLayer(7);
     wall.transform().SetPosition({0, 1, 0});

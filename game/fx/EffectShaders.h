@@ -1,5 +1,6 @@
 #pragma once
-// The CPU shaders of the battle's effects, registered by name with the shader registry at start-up:
+// The CPU shaders of the battle's effects, registered by name with the engine's shader registry at
+// start-up:
 //
 // Laser: a beam along a line renderer's strip, light that adds up. "_MainTex" repeats along the beam
 //   `scale.x` times per world unit and `scale.y` times across it, shifted by its offset and flowing from
@@ -16,15 +17,17 @@
 #include "engine/render/DrawSink.h"
 
 namespace eng {
-
 class Material;
+}
+
+namespace orbitwing {
 
 class EffectShaders {
 public:
-    static void Laser(const Material& material, const QuadBatch& in, DrawSink& out);   // the beam, see above
-    static void Shield(const Material& material, const QuadBatch& in, DrawSink& out);  // the bubble, see above
+    static void Laser(const eng::Material& material, const eng::QuadBatch& in, eng::DrawSink& out);   // the beam
+    static void Shield(const eng::Material& material, const eng::QuadBatch& in, eng::DrawSink& out);  // the bubble
 
     static constexpr int kMaxPiecesPerQuad = 512;  // longer tilings stretch their last piece instead
 };
 
-}  // namespace eng
+}  // namespace orbitwing

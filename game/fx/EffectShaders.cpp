@@ -1,4 +1,4 @@
-#include "engine/render/EffectShaders.h"
+#include "game/fx/EffectShaders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,29 @@
 #include "engine/render/ShaderRegistry.h"
 #include "engine/time/Time.h"
 
-namespace eng {
+namespace orbitwing {
 namespace {
 
-const bool kRegistered = ShaderRegistry::Register("Laser", &EffectShaders::Laser) &&
-                         ShaderRegistry::Register("Shield", &EffectShaders::Shield);
+using eng::Blend;
+using eng::Color;
+using eng::DrawSink;
+using eng::Material;
+using eng::Quad;
+using eng::QuadBatch;
+using eng::Texture;
+using eng::TextureId;
+using eng::Vec2;
+using eng::Vec3;
+using eng::Vec4;
+using eng::WorldVertex;
+
+const bool kRegistered = eng::ShaderRegistry::Register("Laser", &EffectShaders::Laser) &&
+                         eng::ShaderRegistry::Register("Shield", &EffectShaders::Shield);
 
 // Scaled seconds of the running engine; 0 outside one (a shader drawn by a test).
-float GameSeconds() { return Engine::HasCurrent() ? static_cast<float>(Engine::Current().time().scaledTime()) : 0.0f; }
+float GameSeconds() {
+    return eng::Engine::HasCurrent() ? static_cast<float>(eng::Engine::Current().time().scaledTime()) : 0.0f;
+}
 
 WorldVertex Bilinear(const Quad& q, float a, float b) {
     // a runs along the quad (corner 0 to 1), b across it (corner 0 to 3).
@@ -90,7 +105,7 @@ void BeamLayer(const QuadBatch& in, const std::vector<float>& along, TextureId t
 Quad AboutCentre(const Quad& q, Vec2 s, float degrees, Color tint) {
     Vec3 c;
     for (const WorldVertex& v : q.v) c = c + v.pos * 0.25f;
-    float r = degrees * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+    float r = degrees * eng::kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
     Quad t = q;
     for (WorldVertex& v : t.v) {
         Vec3 d = v.pos - c;
@@ -121,7 +136,7 @@ void EffectShaders::Laser(const Material& material, const QuadBatch& in, DrawSin
               material.GetTextureOffset("_MainTex"), material.GetFloat("_MainTexSpeed") * seconds, tint, out);
     if (const Texture* noise = material.GetTexture("_Noise")) {
         Color noiseTint = tint;
-        noiseTint.a *= Clamp01(material.GetFloat("_NoiseStrength", 0.5f));
+        noiseTint.a *= eng::Clamp01(material.GetFloat("_NoiseStrength", 0.5f));
         if (noiseTint.a > 0)
             BeamLayer(in, along, noise->id(), material.GetTextureScale("_Noise"), material.GetTextureOffset("_Noise"),
                       material.GetFloat("_NoiseSpeed") * seconds, noiseTint, out);
@@ -134,9 +149,9 @@ void EffectShaders::Shield(const Material& material, const QuadBatch& in, DrawSi
     const Vec2 wobble{1 + fishEye.x * 0.002f, 1 + fishEye.y * 0.002f};
     const Color tint = material.GetColor("_Color");
     Color shell = tint;
-    shell.a *= Clamp01(material.GetFloat("_rearIntensity", 2) * 0.5f);
+    shell.a *= eng::Clamp01(material.GetFloat("_rearIntensity", 2) * 0.5f);
     Color glow = tint;
-    glow.a *= Clamp01(material.GetFloat("_centerIntensity", 0) * 0.15f);
+    glow.a *= eng::Clamp01(material.GetFloat("_centerIntensity", 0) * 0.15f);
     const float drift = material.GetVector("_mainOffset").y * 30;
     for (const Quad& q : in.quads) {
         if (shell.a > 0) out.AddQuad(in.texture, Blend::Alpha, AboutCentre(q, wobble, 0, shell));
@@ -144,4 +159,4 @@ void EffectShaders::Shield(const Material& material, const QuadBatch& in, DrawSi
     }
 }
 
-}  // namespace eng
+}  // namespace orbitwing

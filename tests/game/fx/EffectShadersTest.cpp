@@ -1,7 +1,7 @@
 // The effect shaders: the laser's tiling by quad splitting along and across the beam, continued over
 // the strip's segments, its second noise layer and its flow with game time; the shield's shell and glow
 // following their intensities, the wobble scale and the drift.
-#include "engine/render/EffectShaders.h"
+#include "game/fx/EffectShaders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 
 namespace eng {
 namespace {
+
+using orbitwing::EffectShaders;
 
 struct Drawn {
     TextureId texture;

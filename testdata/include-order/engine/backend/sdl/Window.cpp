@@ -1,0 +1,3 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include "engine/render/Fine.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "game/core/Lookups.h"
+#include "game/data/Player.h"  // expect: later-module

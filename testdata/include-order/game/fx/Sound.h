@@ -1,0 +1,3 @@
+#pragma once
+#include "game/config/Table.h"
+#include "game/services/Ads.h"  // expect: later-module
