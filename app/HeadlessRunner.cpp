@@ -39,7 +39,7 @@ namespace {
 const char* kUsage =
     "usage: orbitwing-headless --scenario NAME [--seed N] [--frames N | --seconds S] [--dt S]\n"
     "       [--data-dir DIR] [--now ISO-8601] [--set path=value]... [--script FILE]\n"
-    "       [--screenshot FILE@SECONDS]... [--out DIR] [--expect key=value]...\n"
+    "       [--screenshot FILE@SECONDS]... [--out DIR] [--expect key=value]... [scenario options]\n"
     "       orbitwing-headless --list | --help\n";
 
 // The longer text of --help: the usage, then what each option means.
@@ -58,6 +58,7 @@ const char* kHelp =
     "  --expect path=value        fail unless the result has that value (repeatable); the path is\n"
     "                             dotted into the result (data.currentLevel=2), numbers compare as\n"
     "                             numbers (seconds=10 matches 10.0)\n"
+    "  --NAME VALUE               an option of the scenario (firing-range: --ship N --upgrade L ...)\n"
     "Exit codes: 0 passed, 1 an expectation failed or the scenario erred, 2 bad options.\n";
 
 bool SplitPair(const std::string& text, char sep, std::string& a, std::string& b) {
@@ -120,6 +121,8 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
             size_t eq = v.find('=');
             if (eq == std::string::npos || eq == 0) return "--expect takes key=value, got " + v;
             o.expects.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            o.scenarioOptions.emplace_back(a.substr(2), v);  // the scenario says whether it knows it
         } else return "unknown option " + a;
     }
     if (o.frames >= 0 && o.seconds >= 0) return "--frames and --seconds both say how long to run: give one of them";
@@ -187,6 +190,11 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
             std::fprintf(stderr, "orbitwing-headless: %s\n%s", err.c_str(), kUsage);
             return 2;
         }
+    }
+    for (const auto& [name, value] : o.scenarioOptions) {
+        if (scenario->AcceptsOption(name)) continue;
+        std::fprintf(stderr, "orbitwing-headless: unknown option --%s\n%s", name.c_str(), kUsage);
+        return 2;
     }
     if (!o.sets.empty() && !scenario->AcceptsSets()) {
         std::fprintf(stderr, "orbitwing-headless: the scenario \"%s\" has no player data to --set\n%s", o.scenario.c_str(), kUsage);

@@ -28,6 +28,14 @@ struct RunOptions {
     std::string script;          // --script FILE
     std::vector<std::pair<std::string, double>> screenshots;     // --screenshot FILE@SECONDS
     std::vector<std::pair<std::string, std::string>> expects;   // --expect key=value
+    // Any other "--name value" pair, for the scenario to read (name without the dashes).
+    std::vector<std::pair<std::string, std::string>> scenarioOptions;
+    // The value of a scenario option, or `fallback` when it was not given.
+    std::string Option(const std::string& name, const std::string& fallback = {}) const {
+        for (const auto& [k, v] : scenarioOptions)
+            if (k == name) return v;
+        return fallback;
+    }
     std::string outDir;          // --out DIR: where a scenario writes its own pictures
 };
 
@@ -49,6 +57,8 @@ public:
     virtual ~Scenario() = default;
     virtual long DefaultFrames() const { return 600; }  // when neither --frames nor --seconds is given
     virtual bool AcceptsSets() const { return false; }   // whether --set path=value means anything here
+    // Whether "--name value" is an option of this scenario (others are refused as unknown).
+    virtual bool AcceptsOption(const std::string& /*name*/) const { return false; }
     virtual bool ReadsScript() const { return false; }   // --script is its own format, not input actions
     virtual bool DrawsIntoOut() const { return false; }  // --out DIR asks for a real renderer
     virtual void Setup(ScenarioContext&) {}              // after the engine exists, before the first frame

@@ -1,7 +1,9 @@
 #include "game/core/FSMSystem.h"
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
 
 #include <cxxabi.h>
@@ -16,10 +18,19 @@ std::string ShortTypeName(const FSMState& s) {
     size_t colon = n.rfind("::");
     return colon == std::string::npos ? n : n.substr(colon + 2);
 }
+
+// The short name of a state's type, worked out once per type: a state change allocates nothing.
+const std::string& CachedTypeName(const FSMState& s) {
+    static std::map<std::type_index, std::string> names;
+    auto it = names.find(std::type_index(typeid(s)));
+    if (it == names.end()) it = names.emplace(std::type_index(typeid(s)), ShortTypeName(s)).first;
+    return it->second;
+}
 }  // namespace
 
 void FSMSystem::Switch(FSMState* newState) {
-    state = newState ? ShortTypeName(*newState) : std::string();
+    if (newState) state = CachedTypeName(*newState);
+    else state.clear();
     if (currentState) currentState->OnExit();
     currentState = newState;
 }

@@ -23,12 +23,13 @@ void SFXItem::Play(const eng::AudioClip* clip) {
     source.clip = clip;
     source.SetLoop(false);
     source.Play();
-    StopRoutine(watch_);
-    watch_ = StartRoutine(DeactivateWhenDone());
+    watching_ = true;
+    if (!source.isPlaying()) OnUpdate();  // nothing to play: given back at once
 }
 
-eng::Routine SFXItem::DeactivateWhenDone() {
-    while (audioSource().isPlaying()) co_await eng::wait::NextFrame{};
+void SFXItem::OnUpdate() {
+    if (!watching_ || audioSource().isPlaying()) return;
+    watching_ = false;
     node().SetActive(false);
 }
 

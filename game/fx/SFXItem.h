@@ -1,5 +1,6 @@
 #pragma once
 // One pooled short-sound player of the sound manager: active while its clip plays, inactive otherwise.
+// It watches its source every frame rather than through a routine, so a sound allocates nothing.
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -20,11 +21,11 @@ public:
     // The source it plays through (the first on its object, added when there is none).
     eng::AudioSource& audioSource();
 
-private:
-    eng::Routine DeactivateWhenDone();
+    void OnUpdate() override;  // deactivates the player once its clip has ended
 
+private:
     eng::Ref<eng::AudioSource> audioSource_;  // found on first use
-    eng::RoutineHandle watch_;                // the routine waiting for the clip's end
+    bool watching_ = false;                   // a clip was started and has not been seen to end
 };
 
 }  // namespace orbitwing

@@ -14,6 +14,25 @@ eng::ParticleSystem* VFXItem::Par() {
     return par.get();
 }
 
+void VFXItem::OnCreate() {
+    eng::ParticleSystem* p = Par();
+    if (!p) return;
+    eng::ParticleSettings& s = p->settings;
+    s.emission.bursts.reserve(kReservedKeys);
+    s.colorOverLifetime.color.keys.reserve(kReservedKeys);
+    s.sizeOverLifetime.size.keys.reserve(kReservedKeys);
+    s.renderer.sprite.reserve(32);
+    // Playing once with a large limit sizes the particle storage; the item then stops and forgets it.
+    const int limit = s.main.maxParticles;
+    const bool wasPlaying = p->isPlaying();
+    s.main.maxParticles = kReservedParticles;
+    p->Play();
+    p->Stop(true, eng::ParticleSystem::StopMode::EmittingAndClear);
+    s.main.maxParticles = limit;
+    if (wasPlaying) p->Play();  // an item that plays its own look on activation keeps doing so
+    played_ = false;
+}
+
 void VFXItem::Setup(const eng::ParticleSystem& source) {
     eng::ParticleSystem* p = Par();
     if (!p) return;

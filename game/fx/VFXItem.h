@@ -19,8 +19,12 @@ public:
     // Plays its effect from the start.
     void Play();
 
+    void OnCreate() override;   // makes room for any effect's settings and particles, so a copy allocates nothing
     void OnUpdate() override;   // deactivates the item once its played effect has finished
     void OnDisable() override;  // a given-back item forgets it was playing
+
+    static constexpr int kReservedParticles = 128;  // particles an item holds without growing
+    static constexpr size_t kReservedKeys = 8;      // bursts, colour keys and size keys likewise
 
 private:
     bool played_ = false;

@@ -1,0 +1,114 @@
+// firing-range: a chosen ship at a chosen power count fires at stand-in ducks; the result counts the
+// bullets fired (laser: shot ticks), the hits, the damage and the kills, and the heap allocations made
+// after two seconds of warm-up (none are expected: every shot, hit and effect comes from a pool).
+//
+//   orbitwing-headless --scenario firing-range --ship 4 --upgrade 15 --seconds 10
+//       --expect allocationsAfterWarmup=0 --screenshot range.png@3
+// Options: --ship 1..7, --upgrade N (the power count), --robot L (its robot's level, 0 none),
+// --buff 1 (the maximum-power buff throughout), --hp N (each target's hit points), --shield S and
+// --rocket S (the 5 s shield and the atom rocket, S whole seconds into the run).
+#include <cmath>
+#include <string>
+
+#include "app/scenarios/AllocationCount.h"
+#include "app/scenarios/FiringRange.h"
+#include "app/scenarios/Scenario.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Text.h"
+#include "engine/time/Time.h"
+#include "game/config/ShipCfR.h"
+
+namespace orbitwing {
+
+class FiringRangeScenario final : public Scenario {
+public:
+    static constexpr long kWarmupFrames = 120;
+
+    long DefaultFrames() const override { return 600; }
+    bool AcceptsOption(const std::string& name) const override {
+        return name == "ship" || name == "upgrade" || name == "robot" || name == "buff" || name == "hp" ||
+               name == "shield" || name == "rocket";
+    }
+
+    void Setup(ScenarioContext& ctx) override {
+        FiringRange::Options o;
+        if (!ReadInt(ctx, "ship", 1, 1, 7, o.ship) || !ReadInt(ctx, "upgrade", 1, -1000, 100000, o.upgrade) ||
+            !ReadInt(ctx, "robot", 0, 0, 100, o.robot) || !ReadInt(ctx, "hp", 600, 1, 1000000000, o.targetHp))
+            return;
+        int buff = 0;
+        if (!ReadInt(ctx, "buff", 0, 0, 1, buff)) return;
+        o.buff = buff == 1;
+        int shieldAt = -1, rocketAt = -1;
+        if (!ReadInt(ctx, "shield", -1, -1, 100000, shieldAt) || !ReadInt(ctx, "rocket", -1, -1, 100000, rocketAt)) return;
+        o.shieldAt = static_cast<float>(shieldAt);
+        o.rocketAt = static_cast<float>(rocketAt);
+        std::string error;
+        if (!range_.Build(ctx.engine, o, error)) ctx.Fail(error);
+    }
+
+    void OnFrame(ScenarioContext& ctx) override {
+        range_.Step(eng::Time::deltaTime());
+        ++frames_;
+        if (frames_ == kWarmupFrames) {
+            AllocationCount::Start();
+            counting_ = true;
+        }
+        // Counting ends with the last frame, before the runner writes its result.
+        if (counting_ && frames_ >= LastFrame(ctx)) {
+            allocations_ = AllocationCount::Stop();
+            counted_ = true;
+            counting_ = false;
+        }
+    }
+
+    void Report(ScenarioContext& ctx) override {
+        const long allocations = counted_ ? allocations_ : -1;
+        if (!range_.ship) return;
+        ctx.result["ship"] = range_.ship->cfR ? range_.ship->cfR->Id() : 0;
+        ctx.result["upgrade"] = range_.shoot->CurUpgrade();
+        ctx.result["weaponLevel"] = range_.shoot->IsBuff() ? 999 : range_.shoot->CurShipUpgrade();
+        ctx.result["damagePerHit"] = range_.ship->param ? range_.ship->param->dmgInfor.dmg : 0;
+        ctx.result["shots"] = range_.shots;
+        ctx.result["hits"] = range_.Hits();
+        ctx.result["damage"] = range_.Damage();
+        ctx.result["kills"] = range_.Kills();
+        // -1: the counting allocator is not in this program, or the run ended inside the warm-up.
+        ctx.result["allocationsAfterWarmup"] = AllocationCount::Installed() ? allocations : -1;
+    }
+
+private:
+    // An integer option within bounds; fails the run with a message otherwise.
+    static bool ReadInt(ScenarioContext& ctx, const char* name, int fallback, int lo, int hi, int& out) {
+        std::string text = ctx.options.Option(name);
+        if (text.empty()) {
+            out = fallback;
+            return true;
+        }
+        auto v = eng::text::ParseInt64(text);
+        if (!v || *v < lo || *v > hi) {
+            ctx.Fail(std::string("--") + name + " takes a whole number from " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + ", got " + text);
+            return false;
+        }
+        out = static_cast<int>(*v);
+        return true;
+    }
+
+    // The run's last frame, as the runner works it out.
+    long LastFrame(const ScenarioContext& ctx) const {
+        const RunOptions& o = ctx.options;
+        if (o.frames >= 0) return o.frames;
+        if (o.seconds >= 0) return static_cast<long>(std::ceil(o.seconds / o.dt - 1e-9));
+        return DefaultFrames();
+    }
+
+    FiringRange range_;
+    long frames_ = 0;
+    bool counting_ = false;
+    bool counted_ = false;
+    long allocations_ = 0;
+};
+
+ORBITWING_SCENARIO("firing-range", FiringRangeScenario);
+
+}  // namespace orbitwing
