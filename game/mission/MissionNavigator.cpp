@@ -9,7 +9,7 @@ namespace orbitwing {
 
 namespace {
 
-const bool kReset = eng::StaticResets::Add([] {
+const bool kNavigatorReset = eng::StaticResets::Add([] {
     MissionNavigator::openView = nullptr;
     MissionNavigator::currentScene = nullptr;
 });
@@ -22,7 +22,7 @@ std::string CurrentScene() {
 }  // namespace
 
 void MissionNavigator::OpenView(const std::string& viewName, bool fromAnyScene) {
-    (void)kReset;
+    (void)kNavigatorReset;
     if (!fromAnyScene && CurrentScene() != ScenceConfig::BUFFER_SCENCE) return;
     if (!openView) {
         eng::Log::Info("Mission go: no view switch for " + viewName + " yet");

@@ -26,7 +26,7 @@ std::function<void()> ConfirmDialogUltis::loadMenuScene;
 
 namespace {
 
-const bool kReset = eng::StaticResets::Add([] { ConfirmDialogUltis::Reset(); });
+const bool kConfirmHooksReset = eng::StaticResets::Add([] { ConfirmDialogUltis::Reset(); });
 
 const LanguageCfR* Text(const std::string& key) {
     const LanguageCfR* r = ConfigManager::ins().language.Get(key);

@@ -16,7 +16,7 @@ GameUltis::RewardPresenter& Presenter() {
     return presenter;
 }
 
-const bool kReset = eng::StaticResets::Add([] {
+const bool kOfferHooksReset = eng::StaticResets::Add([] {
     GameUltis::singleReward().clear();
     GameUltis::multiReward().clear();
 });

@@ -14,7 +14,7 @@ namespace orbitwing {
 ENG_COMPONENT(ImgFocus);
 
 namespace {
-const bool kReset = eng::StaticResets::Add([] {
+const bool kFocusReset = eng::StaticResets::Add([] {
     ImgFocus::syncTimeCount = 0;
     ImgFocus::isUpdateSync = false;
 });

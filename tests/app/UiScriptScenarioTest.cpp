@@ -14,10 +14,10 @@ using orbitwing::testing::ResultOf;
 using orbitwing::testing::RunHeadlessWith;
 using orbitwing::testing::RunOutput;
 
-const std::string kScript = std::string(ORBITWING_TESTDATA) + "/ui/dialogs.txt";
+const std::string kDialogsScript = std::string(ORBITWING_TESTDATA) + "/ui/dialogs.txt";
 
 TEST(UiScriptScenario, TheDialogsScriptPassesEveryCheckHeadless) {
-    RunOutput r = RunHeadlessWith("", "--scenario ui-script --script " + kScript + " --expect failed=0");
+    RunOutput r = RunHeadlessWith("", "--scenario ui-script --script " + kDialogsScript + " --expect failed=0");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     nlohmann::json result = ResultOf(r.out);
     EXPECT_GT(result.value("passed", 0), 50) << r.out;
@@ -30,7 +30,7 @@ TEST(UiScriptScenario, EveryPanelScreenshotIsDrawn) {
     ORBITWING_SKIP_WITHOUT_SDL();
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbitwing-ui-script-test";
     std::filesystem::remove_all(dir);
-    RunOutput r = RunHeadlessWith("", "--scenario ui-script --script " + kScript + " --out " + dir.string() + " --expect failed=0");
+    RunOutput r = RunHeadlessWith("", "--scenario ui-script --script " + kDialogsScript + " --out " + dir.string() + " --expect failed=0");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     nlohmann::json shots = ResultOf(r.out)["panelShots"];
     ASSERT_TRUE(shots.is_array()) << r.out;
