@@ -2,7 +2,6 @@
 
 #include "engine/object/Node.h"
 #include "engine/object/Transform.h"
-#include "game/core/QCameraExt.h"
 #include "game/fx/SFXManager.h"
 
 namespace orbitwing {
@@ -19,13 +18,6 @@ void Pickup::Picking(const PickupData& data) {
 }
 
 void Pickup::Deactive() { node().SetActive(false); }
-
-void Pickup::FallStep(float moveSpeed, float height, float dt) {
-    eng::Vec3 pos = transform().position();
-    pos.y -= moveSpeed * dt;
-    transform().SetPosition(pos);
-    if (pos.y < QCameraExt::ins().Down() - height) Deactive();
-}
 
 void Pickup::PlaySound(const char* name) { SFXManager::ins().PlaySound(name, 1); }
 

@@ -19,8 +19,6 @@ public:
     virtual void Deactive();                            // back to the pool: the object is deactivated
 
 protected:
-    // Falls straight down by speed x dt; puts the pickup away once `height` below the view's bottom.
-    void FallStep(float moveSpeed, float height, float dt);
     // Plays a pickup sound at volume 1.
     static void PlaySound(const char* name);
 };

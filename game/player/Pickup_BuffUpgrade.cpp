@@ -1,7 +1,6 @@
 #include "game/player/Pickup_BuffUpgrade.h"
 
 #include "engine/reflect/ComponentRegistry.h"
-#include "engine/reflect/Reflector.h"
 #include "engine/time/Time.h"
 #include "game/player/IPickupReceiver.h"
 
@@ -9,16 +8,11 @@ namespace orbitwing {
 
 ENG_COMPONENT(Pickup_BuffUpgrade);
 
-void Pickup_BuffUpgrade::Reflect(eng::Reflector& r) {
-    r("height", height);
-    r("moveSpeed", moveSpeed);
-}
-
 void Pickup_BuffUpgrade::OnPickup(const PickupData& data) {
     if (data.master != nullptr) data.master->BuffMaxUpgrade();
     PlaySound("wing");
 }
 
-void Pickup_BuffUpgrade::OnFixedUpdate() { FallStep(moveSpeed, height, eng::Time::fixedDeltaTime()); }
+void Pickup_BuffUpgrade::OnFixedUpdate() { Fall(eng::Time::fixedDeltaTime()); }
 
 }  // namespace orbitwing

@@ -1,16 +1,12 @@
 #pragma once
 // The max-power buff: 5 s of the best weapon. Falls straight down, every physics step.
-#include "game/player/Pickup.h"
+#include "game/player/Pickup_Fall.h"
 
 namespace orbitwing {
 
-class Pickup_BuffUpgrade : public Pickup {
+class Pickup_BuffUpgrade : public Pickup_Fall {
 public:
-    float height = 0.5f;    // how far below the view it falls before it is put away
-    float moveSpeed = 1;    // falling speed, units per second
-
     void OnPickup(const PickupData& data) override;  // sound "wing"
-    void Reflect(eng::Reflector& r) override;        // "height", "moveSpeed"
     void OnFixedUpdate() override;
 };
 

@@ -18,8 +18,7 @@ ENG_COMPONENT(Pickup_ChangeShip);
 
 void Pickup_ChangeShip::Reflect(eng::Reflector& r) {
     r("shipIds", shipIds);
-    r("height", height);
-    r("moveSpeed", moveSpeed);
+    Pickup_Fall::Reflect(r);
 }
 
 void Pickup_ChangeShip::OnSpawn() {
@@ -46,6 +45,6 @@ void Pickup_ChangeShip::OnPickup(const PickupData& data) {
     PlaySound("changeShip");
 }
 
-void Pickup_ChangeShip::OnFixedUpdate() { FallStep(moveSpeed, height, eng::Time::fixedDeltaTime()); }
+void Pickup_ChangeShip::OnFixedUpdate() { Fall(eng::Time::fixedDeltaTime()); }
 
 }  // namespace orbitwing

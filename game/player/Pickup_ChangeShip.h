@@ -5,19 +5,17 @@
 
 #include "engine/object/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/player/Pickup.h"
+#include "game/player/Pickup_Fall.h"
 
 namespace orbitwing {
 
 class ShipCfR;
 
-class Pickup_ChangeShip : public Pickup {
+class Pickup_ChangeShip : public Pickup_Fall {
 public:
     eng::Ref<eng::SpriteRenderer> sr;  // shows the ship; the first in its children, found once
     const ShipCfR* cfR = nullptr;      // the ship offered
     std::vector<int> shipIds;          // ids to draw from; empty: every ship of the table, in table order
-    float height = 0.5f;               // how far below the view it falls before it is put away
-    float moveSpeed = 1;               // falling speed, units per second
 
     void OnPickup(const PickupData& data) override;  // sound "changeShip"
     void OnSpawn() override;                         // draws the ship and shows its sprite

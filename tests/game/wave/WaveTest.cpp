@@ -9,10 +9,12 @@
 #include "engine/base/Log.h"
 #include "engine/object/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/TestHost.h"
 #include "engine/time/Time.h"
 #include "game/core/GameConstant.h"
 #include "game/core/QCameraExt.h"
+#include "game/fx/SpriteRecipes.h"
 #include "game/player/PickupPool.h"
 #include "game/wave/Wave.h"
 #include "game/wave/Wave_Data.h"
@@ -129,6 +131,7 @@ TEST(Wave, AStartedWaveDropsAPickupAboveTheViewEvery25Seconds) {
     eng::test::HostOptions o;
     o.assetRoot = ORBITWING_ASSET_ROOT;
     eng::test::Host host(o);
+    SpriteRecipes::RegisterAll(host.engine().renderSystem().sprites().catalogue());
     auto& cam = eng::Node::Create("Main Camera");
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<eng::Camera>().orthographicSize = 5;
