@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestHost.h"
 #include "engine/time/Time.h"
@@ -113,6 +114,28 @@ TEST(Wave, ALevelModeTakesAWaveThroughItsLifeCycleOnce) {
     EXPECT_FALSE(waveNode);  // destroyed at the poll after 1.5 s of play
     // Set-up (one step), 2 s of pause, then polls at 0, 1 and 2 s of play: over at the third.
     EXPECT_NEAR(overAt - begin, 0.02 + 2 + 2, 0.1);
+}
+
+// Stands in for the electric links: only its kind matters here.
+struct TestElectricExt : W_Ext {
+    W_Ext_Type GetExtType() const override { return W_Ext_Type::ELECTRIC; }
+    void Setup(const W_Ext_Setup_Param& /*param*/) override {}
+};
+ENG_COMPONENT(TestElectricExt);
+
+TEST(Wave, SettingUpAttachesTheListedExtensionsAndFindsThemByKind) {
+    eng::test::Host host;
+    test::JoinTimedWave();
+    Wave* wave = Wave::Build("timed_electric", nullptr);
+    ASSERT_NE(wave, nullptr);
+    double overAt = -1;
+    eng::Node::Create("LevelManager").AddComponent<Driver>().StartRoutine(RunLikeALevelMode(wave, &overAt));
+    host.Frame(3);
+    ASSERT_EQ(wave->extDic.size(), 1u);
+    W_Ext* ext = wave->extDic.at(W_Ext_Type::ELECTRIC).get();
+    ASSERT_NE(ext, nullptr);
+    EXPECT_EQ(ext->node().parent(), &wave->node());
+    EXPECT_EQ(ext->node().name(), "ELECTRIC");
 }
 
 TEST(Wave, AnUnknownKindOrBadFileBuildsNothingAndSaysSo) {
