@@ -213,6 +213,8 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         result["seed"] = o.seed;
         result["frames"] = ran;
         result["seconds"] = nlohmann::ordered_json::parse(eng::text::FormatFixed(static_cast<double>(ran) * o.dt, 3));
+        // False when nothing of the run could be saved (a data folder that cannot be written).
+        result["saveWritable"] = engine.platform().prefs->IsWritable();
         scenario->Report(ctx);
         for (auto& [k, v] : ctx.result.items()) result[k] = v;
         if (!o.screenshots.empty()) {

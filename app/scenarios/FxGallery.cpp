@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/scenarios/GalleryBuilder.h"
 #include "engine/app/Engine.h"
 #include "engine/object/Node.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -20,7 +20,6 @@
 #include "engine/ui/UiRect.h"
 #include "game/fx/LaserRender.h"
 #include "game/fx/LineParExt.h"
-#include "game/fx/SpriteRecipes.h"
 
 namespace orbitwing {
 
@@ -31,7 +30,6 @@ using eng::Vec3;
 
 namespace {
 
-constexpr float kHalfHeight = 5;  // the battle camera: 10 units from bottom to top, 5.625 across
 const Color kTitle{0.55f, 0.95f, 1, 1};
 const Color kCaption{0.62f, 0.7f, 0.86f, 1};
 
@@ -126,30 +124,19 @@ private:
     }
 };
 
-class Builder {
+// The gallery's own pieces: scaled sprites, captions, skeletons and effect templates.
+class Builder : public GalleryBuilder {
 public:
-    Builder(eng::SpriteLibrary& lib, FxGallery::Contents& contents) : lib_(lib), contents_(contents) {}
+    Builder(eng::Engine& engine, FxGallery::Contents& contents) : GalleryBuilder(engine), contents_(contents) {}
 
-    Node& Make(const std::string& name, Vec3 at, Node* parent = nullptr) {
-        Node& n = Node::Create(name, parent);
-        n.transform().SetLocalPosition(at);
-        return n;
-    }
-    eng::SpriteRenderer& Sprite(const std::string& sprite, Vec3 at, int order, float scale = 1) {
-        auto& r = Make(sprite, at).AddComponent<eng::SpriteRenderer>();
-        r.sprite = lib_.Get(sprite);
-        r.sortingOrder = order;
+    eng::SpriteRenderer& Sprite(const std::string& sprite, Vec3 at, int order, float scale) {
+        eng::SpriteRenderer& r = GalleryBuilder::Sprite(sprite, at, order);
         r.transform().SetLocalScale({scale, scale, 1});
         return r;
     }
-    eng::TextRenderer& Text(const std::string& text, Vec3 at, float size, Color color, int order = 30) {
-        auto& t = Make("text", at).AddComponent<eng::TextRenderer>();
-        t.text = text;
-        t.fontSize = size;
-        t.color = color;
-        t.sortingOrder = order;
-        ++contents_.texts;
-        return t;
+    // World text over everything else.
+    eng::TextRenderer& Caption(const std::string& text, Vec3 at, float size, Color color) {
+        return Text(text, at, size, color, 30);
     }
     eng::skel::SkeletonAnimation& Skeleton(const std::string& data, const std::string& skin, const std::string& animation,
                                            Vec3 at, float scale) {
@@ -183,46 +170,37 @@ public:
     }
 
 private:
-    eng::SpriteLibrary& lib_;
     FxGallery::Contents& contents_;
 };
 
 }  // namespace
 
 FxGallery::Contents FxGallery::Build(eng::Engine& engine) {
-    eng::SpriteLibrary& lib = engine.renderSystem().sprites();
-    if (lib.catalogue().Size() == 0) SpriteRecipes::RegisterAll(lib.catalogue());
     Contents contents;
-    Builder b(lib, contents);
+    Builder b(engine, contents);
 
-    Node& cam = b.Make("Main Camera", {0, 0, -10});
-    cam.AddComponent<eng::Camera>().orthographicSize = kHalfHeight;
-    engine.clearColor = {0.01f, 0.01f, 0.04f, 1};
-
-    eng::SpriteRenderer& bg = b.Sprite("bg_space_3", {0, 0, 5}, 0);
-    bg.sortingLayer = -100;
+    eng::SpriteRenderer& bg = b.Stage("bg_space_3");
     bg.color = {0.55f, 0.55f, 0.65f, 1};
-    bg.material().SetShader("ScrollLerp");
 
     auto& motion = b.Make("motion", {}).AddComponent<FxGalleryMotion>();
 
-    b.Text("ORBIT WING", {0, 4.6f, 0}, 0.34f, kTitle);
-    b.Text("Effects gallery  -  Thư viện hiệu ứng", {0, 4.22f, 0}, 0.15f, kCaption);
+    b.Caption("ORBIT WING", {0, 4.6f, 0}, 0.34f, kTitle);
+    b.Caption("Effects gallery  -  Thư viện hiệu ứng", {0, 4.22f, 0}, 0.15f, kCaption);
 
     // Ships: a plane, one changing form, a winged robot.
     b.Skeleton("ske_ship_1", "", "idle_plane", {-1.85f, 3.05f, 0}, 1.05f);
     motion.transformer = &b.Skeleton("ske_ship_5", "", "idle_plane", {0, 3.05f, 0}, 1.05f);
     b.Skeleton("ske_ship_7", "", "idle_robot_wing", {1.85f, 3.05f, 0}, 1.05f);
-    b.Text("plane", {-1.85f, 2.28f, 0}, 0.12f, kCaption);
-    b.Text("plane - robot - wings", {0, 2.28f, 0}, 0.12f, kCaption);
-    b.Text("robot with wings", {1.85f, 2.28f, 0}, 0.12f, kCaption);
+    b.Caption("plane", {-1.85f, 2.28f, 0}, 0.12f, kCaption);
+    b.Caption("plane - robot - wings", {0, 2.28f, 0}, 0.12f, kCaption);
+    b.Caption("robot with wings", {1.85f, 2.28f, 0}, 0.12f, kCaption);
 
     // Ducks flapping; the second one takes a hit now and then.
     b.Skeleton("ske_duck", "default", "idle", {-1.95f, 1.45f, 0}, 1.25f);
     motion.hitDuck = &b.Skeleton("ske_duck", "vitcon1", "idle", {-0.65f, 1.45f, 0}, 1.25f);
     b.Skeleton("ske_duck", "vitbom1", "idle", {0.65f, 1.45f, 0}, 1.25f);
     b.Skeleton("ske_duck", "vitcbg1", "idle", {1.95f, 1.45f, 0}, 1.25f);
-    b.Text("Đường bay của đàn vịt  -  the ducks' flight path", {0, 0.82f, 0}, 0.12f, kCaption);
+    b.Caption("Đường bay của đàn vịt  -  the ducks' flight path", {0, 0.82f, 0}, 0.12f, kCaption);
 
     // The laser: a beam from the ship across to its target, sparks where it lands.
     if (Node* beam = b.Effect("Laser_Beam", {}, 1, nullptr, 0)) {
@@ -240,7 +218,7 @@ FxGallery::Contents FxGallery::Build(eng::Engine& engine) {
         hit->transform().SetRotationZ(90);  // sparks fly back towards the ship
         motion.laserHit = hit;
     }
-    b.Text("laser: core and glow, tiled and flowing", {0, -0.25f, 0}, 0.12f, kCaption);
+    b.Caption("laser: core and glow, tiled and flowing", {0, -0.25f, 0}, 0.12f, kCaption);
 
     // The electric link between two eggs; its particles follow its length.
     motion.linkA = &b.Sprite("egg_2", {-2.1f, -1.05f, 0}, 12, 0.7f).node();
@@ -250,7 +228,7 @@ FxGallery::Contents FxGallery::Build(eng::Engine& engine) {
         ext->SetAB(motion.linkA, motion.linkB);
         ext->CalUpdate();
     }
-    b.Text("electric link: particles follow its length", {0, -1.55f, 0}, 0.12f, kCaption);
+    b.Caption("electric link: particles follow its length", {0, -1.55f, 0}, 0.12f, kCaption);
 
     // Explosions and the pooled effects, replaying.
     const float row = -2.5f;
@@ -258,10 +236,10 @@ FxGallery::Contents FxGallery::Build(eng::Engine& engine) {
     b.Effect("Explosion_SubBoss", {-0.7f, row, 0}, 0.42f, &motion, 0.72f);
     b.Effect("Explosion_MainBoss", {0.85f, row, 0}, 0.3f, &motion, 0.1f);
     b.Effect("Duck_Feathers", {2.15f, row + 0.1f, 0}, 1, &motion, 0.6f);
-    b.Text("small", {-2.1f, row - 0.62f, 0}, 0.11f, kCaption);
-    b.Text("sub-boss", {-0.7f, row - 0.62f, 0}, 0.11f, kCaption);
-    b.Text("main boss", {0.85f, row - 0.62f, 0}, 0.11f, kCaption);
-    b.Text("feathers", {2.15f, row - 0.62f, 0}, 0.11f, kCaption);
+    b.Caption("small", {-2.1f, row - 0.62f, 0}, 0.11f, kCaption);
+    b.Caption("sub-boss", {-0.7f, row - 0.62f, 0}, 0.11f, kCaption);
+    b.Caption("main boss", {0.85f, row - 0.62f, 0}, 0.11f, kCaption);
+    b.Caption("feathers", {2.15f, row - 0.62f, 0}, 0.11f, kCaption);
 
     // The shield bubble round a ship, breathing; its burst, an impact, a muzzle flash and an egg shell.
     const float low = -3.75f;
@@ -272,8 +250,8 @@ FxGallery::Contents FxGallery::Build(eng::Engine& engine) {
     b.Effect("Impact_Bullet", {-0.85f, low - 0.2f, 0}, 1.8f, &motion, 0.9f);
     b.Effect("Muzzle_Flash", {-0.25f, low - 0.2f, 0}, 1.4f, &motion, 0.96f);
     b.Effect("Egg_Shell", {0.4f, low + 0.1f, 0}, 1, &motion, 0.8f);
-    b.Text("shield", {-2.05f, low - 0.62f, 0}, 0.11f, kCaption);
-    b.Text("impact, flash, shell", {-0.25f, low - 0.62f, 0}, 0.11f, kCaption);
+    b.Caption("shield", {-2.05f, low - 0.62f, 0}, 0.11f, kCaption);
+    b.Caption("impact, flash, shell", {-0.25f, low - 0.62f, 0}, 0.11f, kCaption);
 
     // A button with a turning shine on an overlay canvas (its layout is the template's), and the texts
     // of the game's two languages.
@@ -284,10 +262,11 @@ FxGallery::Contents FxGallery::Build(eng::Engine& engine) {
     ui.AddComponent<eng::Canvas>().UpdateLayout();
     if (Node* button = eng::Instantiate("ui/FxGalleryButton", &ui)) {
         contents.button = button->GetComponent<eng::Button>();
-        ++contents.texts;
+        ++contents.texts;  // its label
     }
-    b.Text("Destroy 20 enemies  -  Tiêu diệt 20 kẻ địch", {0, -4.55f, 0}, 0.13f, {0.92f, 0.95f, 1, 1});
-    b.Text("Kéo bất kỳ đâu để di chuyển chiến cơ", {0, -4.82f, 0}, 0.12f, kCaption);
+    b.Caption("Destroy 20 enemies  -  Tiêu diệt 20 kẻ địch", {0, -4.55f, 0}, 0.13f, {0.92f, 0.95f, 1, 1});
+    b.Caption("Kéo bất kỳ đâu để di chuyển chiến cơ", {0, -4.82f, 0}, 0.12f, kCaption);
+    contents.texts += b.texts();
     return contents;
 }
 

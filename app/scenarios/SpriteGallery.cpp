@@ -5,15 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "app/scenarios/GalleryBuilder.h"
 #include "engine/app/Engine.h"
 #include "engine/object/Node.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/time/Time.h"
-#include "game/fx/SpriteRecipes.h"
 
 namespace orbitwing {
 
@@ -24,8 +23,7 @@ using eng::Vec3;
 
 namespace {
 
-constexpr float kHalfHeight = 5;           // the battle camera's size: 10 units from bottom to top
-constexpr float kHalfWidth = 5 * 0.5625f;  // on the portrait 9:16 screen
+constexpr float kHalfWidth = GalleryBuilder::kHalfWidth;
 constexpr int kPerPage = SpriteGallery::kColumns * SpriteGallery::kRows;
 const Color kLabel{0.74f, 0.82f, 0.96f, 1};
 const Color kCaption{0.55f, 0.62f, 0.78f, 1};
@@ -61,31 +59,11 @@ public:
     }
 };
 
-class Builder {
+// The gallery's own pieces: sliced panels and art fitted into boxes.
+class Builder : public GalleryBuilder {
 public:
-    Builder(eng::SpriteLibrary& lib, SpriteGallery::Contents& contents) : lib_(lib), contents_(contents) {}
+    using GalleryBuilder::GalleryBuilder;
 
-    Node& Make(const std::string& name, Vec3 at, Node* parent = nullptr) {
-        Node& n = Node::Create(name, parent);
-        n.transform().SetLocalPosition(at);
-        return n;
-    }
-    eng::SpriteRenderer& Sprite(const std::string& sprite, Vec3 at, int order, Node* parent = nullptr) {
-        auto& r = Make(sprite, at, parent).AddComponent<eng::SpriteRenderer>();
-        r.sprite = lib_.Get(sprite);
-        r.sortingOrder = order;
-        ++contents_.renderers;
-        return r;
-    }
-    eng::TextRenderer& Text(const std::string& text, Vec3 at, float size, Color color, Node* parent = nullptr) {
-        auto& t = Make("text " + text, at, parent).AddComponent<eng::TextRenderer>();
-        t.text = text;
-        t.fontSize = size;
-        t.color = color;
-        t.sortingOrder = 20;
-        ++contents_.renderers;
-        return t;
-    }
     eng::SpriteRenderer& Sliced(const std::string& sprite, Vec3 at, Vec2 size, Color tint, int order, Node* parent = nullptr) {
         eng::SpriteRenderer& p = Sprite(sprite, at, order, parent);
         p.drawMode = eng::SpriteDrawMode::Sliced;
@@ -108,10 +86,10 @@ public:
         float em = static_cast<float>(text.size()) * 0.6f;  // DejaVu Sans averages about 0.6 em per letter
         return em * size > width ? width / em : size;
     }
-
-private:
-    eng::SpriteLibrary& lib_;
-    SpriteGallery::Contents& contents_;
+    // World text over the gallery's sprites.
+    eng::TextRenderer& Label(const std::string& text, Vec3 at, float size, Color color, Node* parent = nullptr) {
+        return Text(text, at, size, color, 20, parent);
+    }
 };
 
 // The family a sprite belongs to, as a rank in gallery order.
@@ -163,39 +141,31 @@ std::vector<std::string> SpriteGallery::Order(std::vector<std::string> names) {
 }
 
 SpriteGallery::Contents SpriteGallery::Build(eng::Engine& engine) {
-    eng::SpriteLibrary& lib = engine.renderSystem().sprites();
-    if (lib.catalogue().Size() == 0) SpriteRecipes::RegisterAll(lib.catalogue());
     Contents contents;
-    Builder b(lib, contents);
-
-    Node& cam = b.Make("Main Camera", {0, 0, -10});
-    cam.AddComponent<eng::Camera>().orthographicSize = kHalfHeight;
-    engine.clearColor = {0.01f, 0.01f, 0.04f, 1};
+    Builder b(engine);
+    eng::SpriteLibrary& lib = b.library();
 
     // The backdrop: the first space picture scrolling down, cross-fading into the second and back.
-    eng::SpriteRenderer& bg = b.Sprite("bg_space_1", {0, 0, 5}, 0);
-    bg.sortingLayer = -100;
-    eng::Material& m = bg.material();
-    m.SetShader("ScrollLerp");
-    if (auto second = lib.Get("bg_space_2")) m.SetTexture("_tex2", second->texture);
+    eng::SpriteRenderer& bg = b.Stage("bg_space_1");
+    if (auto second = lib.Get("bg_space_2")) bg.material().SetTexture("_tex2", second->texture);
 
-    b.Text("ORBIT WING", {0, 4.55f, 0}, 0.36f, {0.55f, 0.95f, 1, 1});
+    b.Label("ORBIT WING", {0, 4.55f, 0}, 0.36f, {0.55f, 0.95f, 1, 1});
     std::vector<std::string> names = Order(lib.Names());
-    b.Text("sprite gallery - " + std::to_string(names.size()) + " sprites", {0, 4.18f, 0}, 0.15f, kLabel);
+    b.Label("sprite gallery - " + std::to_string(names.size()) + " sprites", {0, 4.18f, 0}, 0.15f, kLabel);
 
     // The feature band.
     b.Sliced("ui_panel", {0, 2.95f, 0}, {5.45f, 1.95f}, {0.55f, 0.65f, 1, 0.45f}, 0);
     b.Sliced("ui_panel", {-2.05f, 3.35f, 0}, {0.95f, 0.7f}, Color::White(), 1);
     b.Sliced("ui_panel", {-0.78f, 3.35f, 0}, {1.35f, 0.95f}, {1, 0.8f, 0.55f, 1}, 1);
-    b.Text("9-slice, small", {-2.05f, 2.82f, 0}, 0.1f, kCaption);
-    b.Text("larger, tinted", {-0.78f, 2.7f, 0}, 0.1f, kCaption);
+    b.Label("9-slice, small", {-2.05f, 2.82f, 0}, 0.1f, kCaption);
+    b.Label("larger, tinted", {-0.78f, 2.7f, 0}, 0.1f, kCaption);
     eng::SpriteRenderer& ship = b.Sprite("ship_1", {0.75f, 3.3f, 0}, 2);
     Builder::Fit(ship, {1.0f, 1.0f});
     eng::SpriteRenderer& flipped = b.Sprite("ship_1", {1.95f, 3.3f, 0}, 2);
     Builder::Fit(flipped, {1.0f, 1.0f});
     flipped.flipY = true;
-    b.Text("ship_1", {0.75f, 2.7f, 0}, 0.1f, kCaption);
-    b.Text("flipY", {1.95f, 2.7f, 0}, 0.1f, kCaption);
+    b.Label("ship_1", {0.75f, 2.7f, 0}, 0.1f, kCaption);
+    b.Label("flipY", {1.95f, 2.7f, 0}, 0.1f, kCaption);
 
     const float barWidth = 2.3f;
     b.Sliced("hpbar_bg", {-2.55f + barWidth * 0.5f, 2.35f, 0}, {barWidth, 0.2f}, Color::White(), 1);
@@ -205,7 +175,7 @@ SpriteGallery::Contents SpriteGallery::Build(eng::Engine& engine) {
         fill->pivot = {0, 0.5f};  // the fill grows from its left end
         bar.sprite = std::move(fill);
     }
-    b.Text("sliced bar, width = share", {-1.4f, 2.14f, 0}, 0.09f, kCaption);
+    b.Label("sliced bar, width = share", {-1.4f, 2.14f, 0}, 0.09f, kCaption);
 
     const Color tints[] = {{1, 0.35f, 0.35f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 1, 0.45f, 1}, {0.35f, 0.75f, 1, 1}, {0.85f, 0.5f, 1, 1}};
     for (int i = 0; i < 5; ++i) {
@@ -213,7 +183,7 @@ SpriteGallery::Contents SpriteGallery::Build(eng::Engine& engine) {
         Builder::Fit(star, {0.4f, 0.4f});
         star.color = tints[i];
     }
-    b.Text("tinted", {1.25f, 2.1f, 0}, 0.09f, kCaption);
+    b.Label("tinted", {1.25f, 2.1f, 0}, 0.09f, kCaption);
 
     auto& line = b.Make("beam", {}).AddComponent<eng::LineRenderer>();
     ++contents.renderers;
@@ -227,7 +197,7 @@ SpriteGallery::Contents SpriteGallery::Build(eng::Engine& engine) {
     line.endColor = {1, 0.45f, 0.9f, 1};
     line.SetSharedMaterial(std::make_shared<const eng::Material>("Additive"));
     line.sortingOrder = 3;
-    b.Text("line renderer: width and colour along it, additive", {0, 1.48f, 0}, 0.09f, kCaption);
+    b.Label("line renderer: width and colour along it, additive", {0, 1.48f, 0}, 0.09f, kCaption);
 
     // Every sprite, a page at a time.
     const float top = 1.3f, bottom = -4.62f, left = -kHalfWidth + 0.08f, right = kHalfWidth - 0.08f;
@@ -245,16 +215,17 @@ SpriteGallery::Contents SpriteGallery::Build(eng::Engine& engine) {
             b.Sliced("ui_panel", {cx, cy, 0}, {cellW - 0.05f, cellH - 0.05f}, {0.3f, 0.4f, 0.75f, 0.3f}, 0, &page);
             eng::SpriteRenderer& r = b.Sprite(name, {cx, cy + cellH * 0.09f, 0}, 2, &page);
             Builder::Fit(r, {cellW * 0.8f, cellH * 0.62f});
-            b.Text(name, {cx, cy - cellH * 0.36f, 0}, Builder::FitText(name, 0.1f, cellW * 0.92f), kLabel, &page);
+            b.Label(name, {cx, cy - cellH * 0.36f, 0}, Builder::FitText(name, 0.1f, cellW * 0.92f), kLabel, &page);
             contents.sprites.push_back(name);
         }
     }
-    motion.pageLabel = &b.Text("page 1", {0, -4.82f, 0}, 0.1f, kCaption);
+    motion.pageLabel = &b.Label("page 1", {0, -4.82f, 0}, 0.1f, kCaption);
     motion.backdrop = &bg;
     motion.spinner = &ship.node();
     motion.bar = &bar;
     motion.barWidth = barWidth;
     motion.OnUpdate();  // the first page shows from the first frame
+    contents.renderers += b.sprites() + b.texts();
     return contents;
 }
 

@@ -92,17 +92,34 @@ void Engine::HandleAppEvents() {
 
 void Engine::Tick() {
     if (shutDown_) return;
-    // 1
     HandleAppEvents();
-    // 2
+    AdvanceClocks();
+    RunMainThreadWork();
+    ActivateLoadedScenes();
+    RunFirstRunHooks();
+    StepPhysics();
+    ReadInput();
+    RunUpdates();
+    ResumeRoutines();
+    RunAfterRoutineHooks();
+    AdvanceAnimation();
+    RunLateUpdates();
+    Render();
+    ResumeEndOfFrame();
+    EndFrame();
+}
+
+void Engine::AdvanceClocks() {
     time_->BeginFrame(services_.frameClock ? services_.frameClock->NextFrameSeconds() : 1.0 / 60.0);
-    // 3
-    mainThread_.RunPending();
-    // 4
-    scenes_->Process();
-    // 5
-    world_->RunPendingStarts();
-    // 6
+}
+
+void Engine::RunMainThreadWork() { mainThread_.RunPending(); }
+
+void Engine::ActivateLoadedScenes() { scenes_->Process(); }
+
+void Engine::RunFirstRunHooks() { world_->RunPendingStarts(); }
+
+void Engine::StepPhysics() {
     while (time_->NextPhysicsStep()) {
         time_->SetInPhysicsStep(true);
         world_->RunPendingStarts();
@@ -110,39 +127,44 @@ void Engine::Tick() {
         routines_->ResumePhysicsStep();
         time_->SetInPhysicsStep(false);
     }
-    // 7
-    {
-        // A fresh frame that keeps the touch list's storage: no allocation per frame.
-        std::vector<RawTouch> touches = std::move(rawInput_.touches);
-        touches.clear();
-        rawInput_ = RawInputFrame{};
-        rawInput_.touches = std::move(touches);
-    }
+}
+
+void Engine::ReadInput() {
+    rawInput_.Clear();
     if (services_.input) services_.input->Poll(rawInput_);
     input_->Sample(rawInput_);
-    // 8
+}
+
+void Engine::RunUpdates() {
     world_->RunPendingStarts();
     world_->DispatchUpdate();
-    // 9, 10
-    routines_->ResumeFrame();
-    RunHooks(FramePhase::AfterRoutines);
-    // 11: particles on their own clocks; voices on real time, which the time scale never stops
+}
+
+void Engine::ResumeRoutines() { routines_->ResumeFrame(); }
+
+void Engine::RunAfterRoutineHooks() { RunHooks(FramePhase::AfterRoutines); }
+
+void Engine::AdvanceAnimation() {
+    // Particles on their own clocks; voices on real time, which the time scale never stops.
     particles_->Step(static_cast<float>(time_->delta()), static_cast<float>(time_->unscaledDelta()));
     if (services_.audio) services_.audio->Advance(time_->realtime() - audioRealtime_);
     audioRealtime_ = time_->realtime();
     RunHooks(FramePhase::Animation);
-    // 12
-    world_->DispatchLateUpdate();
-    // 13
+}
+
+void Engine::RunLateUpdates() { world_->DispatchLateUpdate(); }
+
+void Engine::Render() {
     RunHooks(FramePhase::BeforeRender);
-    if (services_.render && !services_.render->IsNull()) {
-        services_.render->Begin(clearColor);
-        RunHooks(FramePhase::Render);
-        services_.render->Present();
-    }
-    // 14
-    routines_->ResumeEndOfFrame();
-    // 15
+    if (!services_.render || services_.render->IsNull()) return;
+    services_.render->Begin(clearColor);
+    RunHooks(FramePhase::Render);
+    services_.render->Present();
+}
+
+void Engine::ResumeEndOfFrame() { routines_->ResumeEndOfFrame(); }
+
+void Engine::EndFrame() {
     world_->FlushDestroyed();
     RunHooks(FramePhase::AfterFrame);
     time_->EndFrame();

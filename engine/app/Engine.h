@@ -39,15 +39,22 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame:
-    //  1 backend events (quit, pause, focus)      9 routines waiting on time, frames, conditions
-    //  2 clocks                                  10 tweens           } FramePhase::AfterRoutines
-    //  3 main-thread queue                       11 animation, particles, audio voices (Animation)
-    //  4 scene activation of a finished load     12 late updates
-    //  5 pending first-run hooks                 13 render (skipped on the null backend)
-    //  6 physics steps (0.02 s of scaled time)   14 routines waiting for the end of the frame
-    //  7 input                                   15 deferred destroys, frame count + 1
-    //  8 updates
+    // One frame, step by step (each a private function below, called in this order by Tick):
+    //  1 HandleAppEvents        backend events: quit, pause, focus
+    //  2 AdvanceClocks          frame, scaled and real time
+    //  3 RunMainThreadWork      work posted to the main-thread queue
+    //  4 ActivateLoadedScenes   a finished scene load replaces the active scene
+    //  5 RunFirstRunHooks       pending first-run hooks
+    //  6 StepPhysics            fixed updates and routines of each 0.02 s step of scaled time
+    //  7 ReadInput              this frame's pointers from the backend
+    //  8 RunUpdates             first-run hooks still pending, then updates
+    //  9 ResumeRoutines         routines waiting on time, frames, conditions
+    // 10 RunAfterRoutineHooks   FramePhase::AfterRoutines (tweens first)
+    // 11 AdvanceAnimation       particles, audio voices, then FramePhase::Animation (skeletons first)
+    // 12 RunLateUpdates         late updates
+    // 13 Render                 FramePhase::BeforeRender; FramePhase::Render unless the backend is null
+    // 14 ResumeEndOfFrame       routines waiting for the end of the frame
+    // 15 EndFrame               deferred destroys, FramePhase::AfterFrame, frame count + 1, pacing
     void Tick();
     int Run(long maxFrames = -1);       // ticks until quit (or maxFrames); returns the exit code
     void RequestQuit() { quitRequested_ = true; }
@@ -78,7 +85,23 @@ public:
     Color clearColor{0.02f, 0.02f, 0.06f, 1};
 
 private:
+    // The steps of Tick, in order.
     void HandleAppEvents();
+    void AdvanceClocks();
+    void RunMainThreadWork();
+    void ActivateLoadedScenes();
+    void RunFirstRunHooks();
+    void StepPhysics();
+    void ReadInput();
+    void RunUpdates();
+    void ResumeRoutines();
+    void RunAfterRoutineHooks();
+    void AdvanceAnimation();
+    void RunLateUpdates();
+    void Render();
+    void ResumeEndOfFrame();
+    void EndFrame();
+
     void RunHooks(FramePhase phase);
 
     PlatformServices services_;
@@ -95,12 +118,11 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<RenderSystem> renderSystem_;  // outlives the world: renderers leave it when disabled
     MainThreadQueue mainThread_;
-    RawInputFrame rawInput_;
+    RawInputFrame rawInput_;  // reused every frame: cleared, never replaced
     std::vector<AppEventKind> appEvents_;
     std::vector<std::function<void()>> hooks_[static_cast<int>(FramePhase::Count)];
     bool quitRequested_ = false;
     bool shutDown_ = false;
-    bool firstFrame_ = true;
     double audioRealtime_ = 0;  // real time the audio voices were last advanced to
 };
 

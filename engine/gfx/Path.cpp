@@ -169,12 +169,19 @@ void Path::Bounds(Vec2& min, Vec2& max) const {
 
 namespace {
 
+// Pieces for a curve from the bound's square root: 1 to 512, and 1 for a degenerate curve whose bound is
+// not a number (infinite or NaN control points), which an int cast could not hold.
+int PieceCount(float root) {
+    if (!(root > 1.0f)) return 1;
+    if (root >= 512.0f) return 512;
+    return static_cast<int>(std::ceil(root));
+}
+
 // Appends the points of a quadratic after its start point.
 void FlattenQuad(std::vector<Vec2>& out, Vec2 p0, Vec2 c, Vec2 p1, float tol) {
     Vec2 dd = p0 - c * 2.0f + p1;
     // Deviation of n uniform pieces from the curve is at most |dd| / (4 n^2).
-    int n = static_cast<int>(std::ceil(std::sqrt(dd.Length() / (4.0f * tol))));
-    n = std::clamp(n, 1, 512);
+    const int n = PieceCount(std::sqrt(dd.Length() / (4.0f * tol)));
     for (int i = 1; i <= n; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(n), u = 1.0f - t;
         out.push_back(p0 * (u * u) + c * (2.0f * u * t) + p1 * (t * t));
@@ -186,8 +193,7 @@ void FlattenCubic(std::vector<Vec2>& out, Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p1, fl
     Vec2 d1 = p0 - c1 * 2.0f + c2, d2 = c1 - c2 * 2.0f + p1;
     float dd = std::max(d1.Length(), d2.Length());
     // Deviation bound of n uniform pieces: 3/4 * max second difference / n^2.
-    int n = static_cast<int>(std::ceil(std::sqrt(0.75f * dd / tol)));
-    n = std::clamp(n, 1, 512);
+    const int n = PieceCount(std::sqrt(0.75f * dd / tol));
     for (int i = 1; i <= n; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(n), u = 1.0f - t;
         out.push_back(p0 * (u * u * u) + c1 * (3.0f * u * u * t) + c2 * (3.0f * u * t * t) + p1 * (t * t * t));

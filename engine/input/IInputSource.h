@@ -21,11 +21,24 @@ struct RawInputFrame {
     bool mouseButton = false;       // primary button held at the end of the frame
     bool mousePressed = false;      // went down during the frame
     bool mouseReleased = false;     // went up during the frame
+
+    // Empties the frame for the next input step; the touch list keeps its storage.
+    void Clear() {
+        touches.clear();
+        mouseKnown = false;
+        mousePosition = {};
+        mouseButton = mousePressed = mouseReleased = false;
+    }
 };
 
+// A backend's pointers, read once per frame by the engine's input step.
 class IInputSource {
 public:
     virtual ~IInputSource() = default;
+    // Fills this frame's input. `out` arrives cleared (RawInputFrame::Clear) with its storage kept from
+    // the previous frame: a source appends its touches and sets the mouse fields, and never assigns a
+    // new frame or touch list, so a held finger costs no allocation. PointerTracker does both for a
+    // source.
     virtual void Poll(RawInputFrame& out) = 0;
 };
 

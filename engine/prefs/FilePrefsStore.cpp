@@ -102,6 +102,19 @@ Document ReadDocument(const fs::path& path) {
     return doc;
 }
 
+// Whether a file can be made in the directory: a read-only folder, or a file where the folder should be,
+// would otherwise only show at the first save.
+bool CanCreateFile(const fs::path& probe, std::string& error) {
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = LastError();
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 // Renames a damaged file to <name>.corrupt-N with the first N not taken; the name used, or empty on failure.
 std::string MoveAside(const fs::path& path) {
     for (int n = 1; n < 10000; ++n) {
@@ -136,6 +149,11 @@ void FilePrefsStore::Load() {
 
     if (fs::exists(fs::symlink_status(tmp_, ec)))
         Log::Warning("Prefs: ignored " + Name(tmp_) + " in " + dir_.string() + ", a write that never completed");
+    if (std::string error; !CanCreateFile(dir_ / "prefs.json.probe", error)) {
+        writable_ = false;
+        Log::Error("Prefs: the data directory " + dir_.string() + " cannot be written (" + error +
+                   "); nothing saved from now on will be kept");
+    }
 
     Document main = ReadDocument(file_);
     if (main.state == Document::State::Ok) {
@@ -177,6 +195,13 @@ void FilePrefsStore::Load() {
 }
 
 bool FilePrefsStore::HasKey(std::string_view key) const { return data_.contains(std::string(key)); }
+
+std::optional<std::string> FilePrefsStore::GetAsText(std::string_view key) const {
+    auto it = data_.find(std::string(key));
+    if (it == data_.end()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    return it->dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<std::string> FilePrefsStore::GetString(std::string_view key) const {
     auto it = data_.find(std::string(key));
@@ -229,6 +254,7 @@ void FilePrefsStore::Commit(std::string_view changedKey) {
     std::string error;
     if (!WriteDurably(tmp_, text, error)) {
         Log::Error("Prefs: could not save " + what + " to " + tmp_.string() + ": " + error);
+        writable_ = false;
         return;
     }
     if (!KeepBackup(error))
@@ -236,10 +262,12 @@ void FilePrefsStore::Commit(std::string_view changedKey) {
     if (beforeCommit_ && !beforeCommit_()) return;
     if (::rename(tmp_.c_str(), file_.c_str()) != 0) {
         Log::Error("Prefs: could not save " + what + " to " + file_.string() + ": " + LastError());
+        writable_ = false;
         return;
     }
     if (!SyncDirectory(dir_)) Log::Warning("Prefs: could not sync " + dir_.string() + ": " + LastError());
     dirty_ = false;
+    writable_ = true;
 }
 
 // The current prefs.json becomes prefs.json.bak, swapped in by rename so a backup exists at every moment.

@@ -9,7 +9,9 @@
 // A kill at any point leaves either the old or the new prefs.json whole. On open, a leftover .tmp is
 // ignored (it was never committed); a prefs.json that cannot be read or is not a JSON object is moved aside
 // to prefs.json.corrupt-N (the first free N, never overwritten), the error is logged, and prefs.json.bak is
-// loaded if it parses, otherwise the store starts empty. Logs name keys and files only, never values.
+// loaded if it parses, otherwise the store starts empty. A directory that cannot be written (read-only,
+// or a file in its place) is found on open, not at the first lost write, and logged; IsWritable says so
+// until a write succeeds. Logs name keys and files only, never values.
 // POSIX file calls (Linux, Android, the browser's file system).
 #include <filesystem>
 #include <functional>
@@ -44,6 +46,11 @@ public:
     void DeleteKey(std::string_view key) override;
     // Retries a write that failed earlier (full disk); otherwise nothing to do.
     void Save() override;
+    // Text as it is; any other value in its JSON form.
+    std::optional<std::string> GetAsText(std::string_view key) const override;
+    // False when opening found the directory unwritable or the last write failed; true again after a
+    // write succeeds.
+    bool IsWritable() const override { return writable_; }
 
     const std::filesystem::path& FilePath() const { return file_; }  // <dataDir>/prefs.json
     bool HasUnsavedChanges() const { return dirty_; }                 // the last write did not commit
@@ -61,6 +68,7 @@ private:
     std::filesystem::path dir_, file_, tmp_, bak_;
     nlohmann::ordered_json data_ = nlohmann::ordered_json::object();
     bool dirty_ = false;
+    bool writable_ = true;
     OpenOutcome outcome_ = OpenOutcome::Fresh;
     std::function<bool()> beforeCommit_;
 };

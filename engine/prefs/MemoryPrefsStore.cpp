@@ -11,6 +11,13 @@ std::optional<std::string> MemoryPrefsStore::GetString(std::string_view key) con
     return std::nullopt;
 }
 
+std::optional<std::string> MemoryPrefsStore::GetAsText(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+    return std::to_string(std::get<int>(it->second));
+}
+
 void MemoryPrefsStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }

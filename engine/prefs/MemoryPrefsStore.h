@@ -23,6 +23,8 @@ public:
     void SetInt(std::string_view key, int value) override;
     void DeleteKey(std::string_view key) override;
     void Save() override {}
+    std::optional<std::string> GetAsText(std::string_view key) const override;  // an int as its digits
+    bool IsWritable() const override { return true; }  // the copy is the test's "disk"
 
     std::vector<std::string> Keys() const;  // every key, in byte order
     void Clear() { values_.clear(); }       // a fresh install

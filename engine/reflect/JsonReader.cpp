@@ -1,18 +1,49 @@
 #include "engine/reflect/JsonReader.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/object/Node.h"
 #include "engine/object/Ref.h"
 
 namespace eng {
 namespace {
+// Each conversion below refuses a number its field cannot hold, rather than wrapping it or casting it
+// out of range (undefined for a float).
+template <class I>
+bool ToWhole(const Json& j, I& out) {
+    if (j.is_number_unsigned()) {
+        uint64_t v = j.get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<I>::max())) return false;
+        out = static_cast<I>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        int64_t v = j.get<int64_t>();
+        if constexpr (sizeof(I) < sizeof(int64_t))
+            if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) return false;
+        out = static_cast<I>(v);
+        return true;
+    }
+    // A whole number written as a float ("3.0", "1e3"). -2^n is the least value of the type and 2^n the
+    // first past its greatest; both are exact doubles.
+    const double d = j.get<double>();
+    const double limit = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    if (std::floor(d) != d || d < -limit || d >= limit) return false;
+    out = static_cast<I>(d);
+    return true;
+}
+bool ToFloat(const Json& j, float& out) {
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 bool ReadFloats(const Json& j, float* out, size_t n, size_t minCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > n) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!j[i].is_number() || !ToFloat(j[i], out[i])) return false;
     return true;
 }
 int HexDigit(char c) {
@@ -52,9 +83,17 @@ const Json* JsonReader::Member(std::string_view name, bool consume) {
     return it == f.node->end() ? nullptr : &*it;
 }
 
-void JsonReader::Error(std::string_view name, const char* expected) {
-    errors_.push_back("\"" + std::string(name) + "\" should be " + expected);
+std::string JsonReader::Label(std::string_view name) const {
+    const Frame& f = stack_.back();
+    std::string step = f.node->is_array() ? std::to_string(f.cursor - 1) : std::string(name);
+    return f.path.empty() ? step : f.path + "/" + step;
 }
+
+void JsonReader::Error(std::string_view name, const char* expected) {
+    errors_.push_back("\"" + Label(name) + "\" should be " + expected);
+}
+
+void JsonReader::Rejected(std::string_view name, const char* expected) { Error(name, expected); }
 
 void JsonReader::Prim(std::string_view name, PrimRef ref) {
     const Json* j = Member(name, true);
@@ -66,18 +105,17 @@ void JsonReader::Prim(std::string_view name, PrimRef ref) {
             else Error(name, "true or false");
             break;
         case PrimType::Int32:
-            if (j->is_number_integer()) ref.as<int32_t>() = j->get<int32_t>();
-            else if (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>())
-                ref.as<int32_t>() = static_cast<int32_t>(j->get<double>());
-            else Error(name, "a whole number");
+            if (!j->is_number()) Error(name, "a whole number");
+            else if (!ToWhole(*j, ref.as<int32_t>())) Error(name, "a whole number from -2147483648 to 2147483647");
             break;
         case PrimType::Int64:
-            if (j->is_number_integer()) ref.as<int64_t>() = j->get<int64_t>();
-            else Error(name, "a whole number");
+            if (!j->is_number()) Error(name, "a whole number");
+            else if (!ToWhole(*j, ref.as<int64_t>()))
+                Error(name, "a whole number from -9223372036854775808 to 9223372036854775807");
             break;
         case PrimType::Float:
-            if (j->is_number()) ref.as<float>() = j->get<float>();
-            else Error(name, "a number");
+            if (!j->is_number()) Error(name, "a number");
+            else if (!ToFloat(*j, ref.as<float>())) Error(name, "a number within the range of a float");
             break;
         case PrimType::Double:
             if (j->is_number()) ref.as<double>() = j->get<double>();
@@ -114,8 +152,8 @@ void JsonReader::Prim(std::string_view name, PrimRef ref) {
         }
         case PrimType::Quat: {
             // A bare number is an angle about z in degrees.
-            if (j->is_number()) {
-                ref.as<Quat>() = Quat::Z(j->get<float>());
+            if (float degrees = 0; j->is_number() && ToFloat(*j, degrees)) {
+                ref.as<Quat>() = Quat::Z(degrees);
                 break;
             }
             float v[4] = {0, 0, 0, 1};
@@ -136,7 +174,7 @@ void JsonReader::ObjRef(std::string_view name, RefBase& ref) {
     Object* target = resolver_ ? resolver_(*j) : nullptr;
     if (!target) {
         ref.Assign(nullptr);
-        errors_.push_back("\"" + std::string(name) + "\" points at nothing: " + j->dump());
+        errors_.push_back("\"" + Label(name) + "\" points at nothing: " + j->dump());
         return;
     }
     if (ref.Assign(target)) return;
@@ -145,13 +183,17 @@ void JsonReader::ObjRef(std::string_view name, RefBase& ref) {
         for (const auto& c : node->components())
             if (c->alive() && ref.Assign(c.get())) return;
     ref.Assign(nullptr);
-    errors_.push_back("\"" + std::string(name) + "\" points at an object of another type");
+    errors_.push_back("\"" + Label(name) + "\" points at an object of another type");
 }
 
 bool JsonReader::BeginStruct(std::string_view name) {
     const Json* j = Member(name, true);
-    if (!j || !j->is_object()) return false;
-    stack_.push_back({j});
+    if (!j || j->is_null()) return false;
+    if (!j->is_object()) {
+        Error(name, "an object of members");
+        return false;
+    }
+    stack_.push_back({j, 0, Label(name)});
     return true;
 }
 void JsonReader::EndStruct() { stack_.pop_back(); }
@@ -163,17 +205,21 @@ std::optional<size_t> JsonReader::BeginArray(std::string_view name, size_t) {
         Error(name, "a list");
         return std::nullopt;
     }
-    stack_.push_back({j});
+    stack_.push_back({j, 0, Label(name)});
     return j->size();
 }
 void JsonReader::EndArray() { stack_.pop_back(); }
 
 bool JsonReader::BeginMap(std::string_view name, std::vector<std::string>& keys) {
     const Json* j = Member(name, true);
-    if (!j || !j->is_object()) return false;
+    if (!j || j->is_null()) return false;
+    if (!j->is_object()) {
+        Error(name, "an object of entries");
+        return false;
+    }
     keys.clear();
     for (auto it = j->begin(); it != j->end(); ++it) keys.push_back(it.key());
-    stack_.push_back({j});
+    stack_.push_back({j, 0, Label(name)});
     return true;
 }
 void JsonReader::EndMap() { stack_.pop_back(); }

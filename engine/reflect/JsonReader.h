@@ -1,6 +1,7 @@
 #pragma once
-// Fills reflected fields from JSON. Missing members keep their current values; a member of the wrong
-// type is left alone and reported in errors().
+// Fills reflected fields from JSON. Missing members (and null ones) keep their current values; a member
+// of the wrong form, or a number its field cannot hold, is left alone and reported in errors() by its
+// path ("boosters/K_3/amount should be ...").
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,13 +40,17 @@ protected:
     bool BeginMap(std::string_view name, std::vector<std::string>& keys) override;
     void EndMap() override;
     bool Present(std::string_view name, bool hasValue) override;
+    void Rejected(std::string_view name, const char* expected) override;
 
 private:
     struct Frame {
         const Json* node;
         size_t cursor = 0;  // next element of an array
+        std::string path;   // where the node is, for messages ("ships/K_2"); empty at the root
     };
     const Json* Member(std::string_view name, bool consume);
+    // The path of the member just taken from the current node.
+    std::string Label(std::string_view name) const;
     void Error(std::string_view name, const char* expected);
 
     std::vector<Frame> stack_;

@@ -16,10 +16,10 @@ public:
     bool IsReading() const override { return false; }
 
     template <class T>
-    static Json Write(T& value) {
+    static Json Write(const T& value) {
         Json j = Json::object();
         JsonWriter w(j);
-        value.Reflect(w);
+        w.Look(value);
         return j;
     }
 

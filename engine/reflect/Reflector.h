@@ -37,14 +37,35 @@ struct PrimRef {
     template <class T> T& as() const { return *static_cast<T*>(ptr); }
 };
 
+// The same, for a field that is only looked at.
+struct ConstPrimRef {
+    PrimType type;
+    const void* ptr;
+    ConstPrimRef(PrimType t, const void* p) : type(t), ptr(p) {}
+    ConstPrimRef(PrimRef ref) : type(ref.type), ptr(ref.ptr) {}  // implicit: any field may be looked at
+    template <class T> const T& as() const { return *static_cast<const T*>(ptr); }
+};
+
 class Reflector;
 
 template <class T>
 concept Reflectable = requires(T& t, Reflector& r) { t.Reflect(r); };
 
+// Every operator below writes a field only for a reader (IsReading() true): a visitor that only looks
+// leaves the value exactly as it was, which is what lets Look walk a const value.
 class Reflector {
 public:
     virtual ~Reflector() = default;
+
+    // Walks a value that must stay as it is. Reflect is written once, non-const, because readers share
+    // it; this visitor must only look (IsReading() false, and its hooks write nothing), so the value is
+    // never changed. A reader is refused: false, nothing visited.
+    template <Reflectable T>
+    bool Look(const T& value) {
+        if (IsReading()) return false;
+        const_cast<T&>(value).Reflect(*this);
+        return true;
+    }
 
     void operator()(std::string_view name, bool& v) {
         if (!Field(name, typeid(v), &v)) Prim(name, {PrimType::Bool, &v});
@@ -81,13 +102,14 @@ public:
     }
 
     // Dates travel as ISO 8601 text with seconds and the UTC offset; a stored text that is not such a
-    // date leaves the field as it was.
+    // date leaves the field as it was and is reported.
     void operator()(std::string_view name, LocalDateTime& v) {
         if (Field(name, typeid(v), &v)) return;
         std::string text = v.ToIso8601();
         Prim(name, {PrimType::String, &text});
         if (!IsReading()) return;
         if (std::optional<LocalDateTime> read = LocalDateTime::ParseIso8601(text)) v = *read;
+        else Rejected(name, "a date and time such as \"2026-12-17T00:00:00+07:00\"");
     }
 
     // Enumerations travel as their numbers.
@@ -97,7 +119,7 @@ public:
         if (Field(name, typeid(v), &v)) return;
         int32_t n = static_cast<int32_t>(v);
         Prim(name, {PrimType::Int32, &n});
-        v = static_cast<E>(n);
+        if (IsReading()) v = static_cast<E>(n);
     }
 
     // Object references: Ref<T> and friends derive from RefBase.
@@ -120,12 +142,12 @@ public:
         if (Field(name, typeid(list), &list)) return;
         std::optional<size_t> n = BeginArray(name, list.size());
         if (!n) return;
-        if (*n != list.size()) list.resize(*n);
+        if (*n != list.size() && IsReading()) list.resize(*n);
         for (size_t i = 0; i < list.size(); ++i) {
             if constexpr (std::is_same_v<T, bool>) {
                 bool b = list[i];
                 (*this)(std::string_view{}, b);
-                list[i] = b;
+                if (IsReading()) list[i] = b;
             } else {
                 (*this)(std::string_view{}, list[i]);
             }
@@ -140,7 +162,13 @@ public:
         keys.reserve(map.size());
         for (auto& entry : map) keys.push_back(entry.first);
         if (!BeginMap(name, keys)) return;
-        for (const std::string& key : keys) (*this)(key, map[key]);
+        for (const std::string& key : keys) {
+            if (IsReading()) {
+                (*this)(key, map[key]);
+            } else if (auto it = map.find(key); it != map.end()) {
+                (*this)(key, it->second);
+            }
+        }
         EndMap();
     }
 
@@ -155,7 +183,8 @@ public:
             for (const std::string& key : keys) (*this)(key, read[key]);
             map = std::move(read);
         } else {
-            for (const std::string& key : keys) (*this)(key, map[key]);
+            for (const std::string& key : keys)
+                if (T* value = map.Find(key)) (*this)(key, *value);
         }
         EndMap();
     }
@@ -164,9 +193,10 @@ public:
     void operator()(std::string_view name, std::optional<T>& value) {
         if (Field(name, typeid(value), &value)) return;
         if (!Present(name, value.has_value())) {
-            value.reset();
+            if (IsReading()) value.reset();
             return;
         }
+        if (!value && !IsReading()) return;
         if (!value) value.emplace();
         (*this)(name, *value);
     }
@@ -192,6 +222,9 @@ protected:
     virtual void EndMap() = 0;
     // Writers get whether the optional holds a value and return it; readers return whether data has one.
     virtual bool Present(std::string_view name, bool hasValue) = 0;
+    // A reader's value that a field type refused after reading it (a text that is no date), named as
+    // the member just visited; readers that report errors list it, others ignore it.
+    virtual void Rejected(std::string_view /*name*/, const char* /*expected*/) {}
 };
 
 }  // namespace eng

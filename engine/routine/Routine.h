@@ -11,6 +11,23 @@
 // A routine belongs to the behaviour that started it and ends with it: when its object is deactivated
 // or destroyed, or when StopRoutine is called. Write routines as member functions or free functions
 // taking values; a lambda coroutine must not capture by reference.
+//
+// A child routine runs beside the routine that starts it, so an attack reads as its sequence:
+//
+//   eng::Routine Boss::Sweep() {
+//       co_await eng::wait::Seconds{chargeTime};       // the wind-up
+//       auto drift = StartChild(DriftSideways(3));     // runs now up to its first wait, then beside us
+//       for (int i = 0; i < shots; ++i) {              // fires while the child moves the boss
+//           FireFan();
+//           co_await eng::wait::Seconds{0.25};
+//       }
+//       co_await drift;                                // waits until the child ends (at once if it has)
+//   }
+//
+// StartChild is called from inside a running routine (elsewhere it logs and runs nothing). The child
+// has the same owner, is resumed after its parent at each point of the frame, and ends with the routine
+// body that started it: when that body returns, whether it waited for the child or not, or when it is
+// stopped or its owner deactivated. A child's own children end with the child.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,6 +37,11 @@
 namespace eng {
 
 struct RoutineState;
+class Routine;
+class ChildRoutine;
+
+// Starts `routine` beside the running routine; see the top of this file.
+ChildRoutine StartChild(Routine routine);
 
 namespace wait {
 struct Seconds { double s; };               // scaled frame time
@@ -65,6 +87,14 @@ public:
         WaitAwaiter await_transform(wait::PhysicsStep);
         WaitAwaiter await_transform(wait::Until w);
         WaitAwaiter await_transform(wait::While w);
+        // Awaiting a child waits until it ends.
+        struct ChildAwaiter {
+            uint64_t child;
+            bool await_ready() const noexcept;
+            void await_suspend(Handle h);
+            void await_resume() const noexcept {}
+        };
+        ChildAwaiter await_transform(ChildRoutine child);
         // A nested routine runs at once and resumes its parent when it ends.
         Routine&& await_transform(Routine&& child) { return std::move(child); }
         // Any other awaitable (futures of services) passes through.
@@ -105,6 +135,19 @@ private:
 struct RoutineHandle {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
+};
+
+// A routine started by StartChild; co_await it to wait until it ends.
+class ChildRoutine {
+public:
+    ChildRoutine() = default;
+    bool done() const;                             // ended, or never ran
+    RoutineHandle handle() const { return {id_}; } // stops it through StopRoutine
+private:
+    friend class RoutineScheduler;
+    friend struct Routine::promise_type;
+    explicit ChildRoutine(uint64_t id) : id_(id) {}
+    uint64_t id_ = 0;
 };
 
 }  // namespace eng

@@ -20,6 +20,7 @@ uint64_t gEndOfFramePass = 0;
 
 coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
+    if (p.state && p.state->children > 0) RoutineScheduler::Current().EndChildren(*p.state, h.address());
     if (p.continuation) {
         if (p.state) p.state->leaf = p.continuation;
         return p.continuation;
@@ -57,6 +58,24 @@ WA Routine::promise_type::await_transform(wait::PhysicsStep) { return {int(WaitK
 WA Routine::promise_type::await_transform(wait::Until w) { return {int(WaitKind::Until), 0, std::move(w.pred)}; }
 WA Routine::promise_type::await_transform(wait::While w) { return {int(WaitKind::While), 0, std::move(w.pred)}; }
 
+bool Routine::promise_type::ChildAwaiter::await_ready() const noexcept {
+    return !RoutineScheduler::Current().IsLive(child);
+}
+
+void Routine::promise_type::ChildAwaiter::await_suspend(Handle h) {
+    RoutineState* s = h.promise().state;
+    assert(s && "a wait outside a started routine");
+    s->leaf = h;
+    RoutineScheduler::Current().BeginWait(*s, WaitKind::Child, 0, {});
+    s->child = child;
+}
+
+Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(ChildRoutine c) { return {c.id_}; }
+
+bool ChildRoutine::done() const { return !RoutineScheduler::HasCurrent() || !RoutineScheduler::Current().IsLive(id_); }
+
+ChildRoutine StartChild(Routine routine) { return RoutineScheduler::Current().StartChild(std::move(routine)); }
+
 // ---- the scheduler --------------------------------------------------------------------------
 
 RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {
@@ -92,24 +111,88 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     return handle;
 }
 
+ChildRoutine RoutineScheduler::StartChild(Routine routine) {
+    RoutineState* parent = running_;
+    if (parent == nullptr) {
+        Log::Error("StartChild was called outside a running routine; the child does not run");
+        return {};
+    }
+    // A parent stopped during this step (its owner switched off) starts nothing more.
+    if (!routine.valid() || routine.done() || !parent->top || parent->cancelled || !parent->owner->alive()) return {};
+    auto state = std::make_unique<RoutineState>();
+    RoutineState& s = *state;
+    s.id = nextId_++;
+    s.owner = parent->owner;
+    s.ownerId = parent->ownerId;
+    s.top = routine.release();
+    s.top.promise().state = &s;
+    s.leaf = s.top;
+    s.parent = parent;
+    s.parentFrame = parent->leaf.address();
+    ++parent->children;
+    states_.push_back(std::move(state));
+    ++s.owner->routineCount_;
+    ChildRoutine child(s.id);
+    Resume(s);
+    return child;
+}
+
+bool RoutineScheduler::IsLive(uint64_t id) const {
+    if (id == 0) return false;
+    for (const auto& s : states_)
+        if (s->id == id) return static_cast<bool>(s->top);
+    return false;
+}
+
 void RoutineScheduler::Resume(RoutineState& s) {
+    RoutineState* outer = running_;
+    running_ = &s;
     s.running = true;
     s.kind = WaitKind::None;
     ++depth_;
     s.leaf.resume();
     --depth_;
     s.running = false;
-    if (s.finished || s.cancelled) Finish(s);
+    running_ = outer;
+    if (s.finished || s.cancelled) {
+        // A parent waiting for this child goes on at once, at the same point of the frame.
+        RoutineState* parent = s.parent;
+        const uint64_t id = s.id;
+        Finish(s);
+        if (parent && parent->top && !parent->running && !parent->cancelled && parent->kind == WaitKind::Child &&
+            parent->child == id)
+            Resume(*parent);
+    }
     Compact();
 }
 
 void RoutineScheduler::Finish(RoutineState& s) {
     if (!s.top) return;
+    if (s.children > 0) EndChildren(s, nullptr);
     Routine::Handle top = s.top;
     s.top = {};
     s.finished = true;
     if (s.owner) --s.owner->routineCount_;
+    if (s.parent) {
+        --s.parent->children;
+        s.parent = nullptr;
+    }
     top.destroy();  // nested frames go with it
+}
+
+void RoutineScheduler::EndChildren(RoutineState& s, void* frame) {
+    for (size_t i = 0; i < states_.size() && s.children > 0; ++i) {
+        RoutineState& c = *states_[i];
+        if (c.parent != &s || !c.top || (frame != nullptr && c.parentFrame != frame)) continue;
+        c.cancelled = true;
+        if (!c.running) {
+            Finish(c);
+        } else {
+            // It stopped its own parent; it ends after its step, on its own.
+            --s.children;
+            c.parent = nullptr;
+        }
+    }
 }
 
 void RoutineScheduler::Compact() {
@@ -162,6 +245,7 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
         case WaitKind::NextFrame: return static_cast<int64_t>(time_.frames()) > s.frame;
         case WaitKind::Until: return !s.pred || s.pred();
         case WaitKind::While: return !s.pred || !s.pred();
+        case WaitKind::Child: return !IsLive(s.child);
         default: return false;
     }
 }

@@ -13,7 +13,7 @@ namespace eng {
 class Behaviour;
 class Time;
 
-enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, PhysicsStep, Until, While };
+enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, PhysicsStep, Until, While, Child };
 
 // One started routine: its outermost frame, the frame that waits, and what it waits for.
 struct RoutineState {
@@ -27,6 +27,10 @@ struct RoutineState {
     double seconds = 0;
     int64_t frame = 0;         // the frame (or pass) the wait began in
     std::function<bool()> pred;
+    uint64_t child = 0;                  // the child a Child wait is for
+    RoutineState* parent = nullptr;      // the routine that started this one as a child; none for a root
+    void* parentFrame = nullptr;         // the parent's coroutine frame that started it: ends it on return
+    int children = 0;                    // live children started by this routine
     bool running = false;
     bool finished = false;
     bool cancelled = false;
@@ -40,6 +44,11 @@ public:
     static bool HasCurrent();
 
     RoutineHandle Start(Behaviour& owner, Routine routine);
+    // A child of the routine running now (see StartChild in Routine.h); none outside a routine.
+    ChildRoutine StartChild(Routine routine);
+    bool IsLive(uint64_t id) const;  // started and not yet ended
+    // Ends the children of `s` that its coroutine frame `frame` started (a returning frame); none: all.
+    void EndChildren(RoutineState& s, void* frame);
     void Stop(RoutineHandle handle);
     void CancelOwnedBy(Behaviour& owner);
 
@@ -62,6 +71,7 @@ private:
     std::vector<std::unique_ptr<RoutineState>> states_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
+    RoutineState* running_ = nullptr;  // the routine being resumed now, for StartChild
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/AssetDb.h"
@@ -9,6 +11,7 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonWriter.h"
+#include "engine/scene/TemplateCheck.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -17,6 +20,13 @@ namespace {
 struct PendingFields {
     Component* component;
     const Json* fields;
+    std::string path;  // of the component in the description, "children/0/components/1"
+};
+
+// A reference value whose members have the wrong type.
+struct MalformedRef {
+    const Json* value;
+    std::string problem;
 };
 
 // The pose as files carry it; "rotZ" is the short form for a turn about z.
@@ -42,7 +52,7 @@ void ReadPose(const Json& j, Transform& t) {
 Node* FindByIndexPath(Node* root, const Json& path) {
     Node* n = root;
     for (const Json& i : path) {
-        if (!n || !i.is_number_integer()) return nullptr;
+        if (!n) return nullptr;
         int k = i.get<int>();
         if (k < 0 || k >= n->childCount()) return nullptr;
         n = n->Child(k);
@@ -61,15 +71,20 @@ Node* FindByPath(Node* root, const std::string& path) {
     return root->FindChild(path);
 }
 
-Object* Resolve(Node* root, const Json& v) {
-    if (!v.is_object()) return nullptr;
-    if (v.contains("id") && v["id"].is_array() && v["id"].size() == 2) {
+// The object a reference value names; none when it names nothing. A malformed value (members of the
+// wrong type) is added to `malformed` and names nothing.
+Object* Resolve(Node* root, const Json& v, std::vector<MalformedRef>& malformed) {
+    if (std::string problem = TemplateCheck::CheckReference(v); !problem.empty()) {
+        malformed.push_back({&v, std::move(problem)});
+        return nullptr;
+    }
+    if (v.contains("id")) {
         ObjectId id{v["id"][0].get<uint32_t>(), v["id"][1].get<uint32_t>()};
         return Object::Find(id);
     }
     Node* node = nullptr;
     if (v.contains("indexPath")) node = FindByIndexPath(root, v["indexPath"]);
-    else if (v.contains("ref") && v["ref"].is_string()) node = FindByPath(root, v["ref"].get<std::string>());
+    else node = FindByPath(root, v["ref"].get<std::string>());
     if (!node) return nullptr;
     if (!v.contains("comp")) return node;
     const std::string comp = v["comp"].get<std::string>();
@@ -79,57 +94,91 @@ Object* Resolve(Node* root, const Json& v) {
     return nullptr;
 }
 
+// How messages name what is being built.
+std::string SourceName(std::string_view source) {
+    return source.empty() ? std::string("An object description") : "\"" + std::string(source) + "\"";
+}
+
+// The path below `within` of the value at `target` (the reader hands out values inside the fields it
+// reads), or none when it is not there.
+std::optional<std::string> PathOf(const Json& within, const Json* target, const std::string& path) {
+    if (&within == target) return path;
+    if (within.is_object()) {
+        for (auto it = within.begin(); it != within.end(); ++it)
+            if (auto found = PathOf(it.value(), target, TemplateCheck::JoinPath(path, it.key()))) return found;
+    } else if (within.is_array()) {
+        for (size_t i = 0; i < within.size(); ++i)
+            if (auto found = PathOf(within[i], target, TemplateCheck::JoinPath(path, std::to_string(i)))) return found;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // Builds nodes and components with hooks held back; fields are read once every node exists.
-static Node* BuildNodes(const Json& j, Node* parent, std::vector<PendingFields>& pending) {
-    if (!j.is_object()) return nullptr;
+// The description has passed TemplateCheck, so every member read here has its type.
+static Node* BuildNodes(const Json& j, Node* parent, const std::string& path, std::string_view source,
+                        std::vector<PendingFields>& pending) {
     Node& n = Node::Create(j.value("name", std::string("Node")), parent);
     n.SetActive(j.value("active", true));  // hooks are suspended: only the flags change
     n.setLayer(j.value("layer", 0));
     if (auto it = j.find("transform"); it != j.end()) ReadPose(*it, n.transform());
-    if (auto it = j.find("components"); it != j.end() && it->is_array()) {
-        for (const Json& c : *it) {
+    if (auto it = j.find("components"); it != j.end()) {
+        const std::string list = TemplateCheck::JoinPath(path, "components");
+        for (size_t i = 0; i < it->size(); ++i) {
+            const Json& c = (*it)[i];
             const std::string type = c.value("type", std::string());
             auto comp = ComponentRegistry::Create(type);
             if (!comp) {
-                Log::Error("Unknown component type \"" + type + "\" on node \"" + n.name() + "\"");
+                Log::Error("Unknown component type \"" + type + "\" on node \"" + n.name() + "\" in " +
+                           SourceName(source) + "; the component is left out");
                 continue;
             }
             if (auto* b = dynamic_cast<Behaviour*>(comp.get())) b->setEnabled(c.value("enabled", true));
             Component& added = n.AddComponent(std::move(comp));
-            pending.push_back({&added, &c});
+            pending.push_back({&added, &c, TemplateCheck::JoinPath(list, std::to_string(i))});
         }
     }
-    if (auto it = j.find("children"); it != j.end() && it->is_array())
-        for (const Json& child : *it) BuildNodes(child, &n, pending);
+    if (auto it = j.find("children"); it != j.end()) {
+        const std::string list = TemplateCheck::JoinPath(path, "children");
+        for (size_t i = 0; i < it->size(); ++i)
+            BuildNodes((*it)[i], &n, TemplateCheck::JoinPath(list, std::to_string(i)), source, pending);
+    }
     return &n;
 }
 
-Node* ObjectBuilder::Build(const Json& j, Node* parent, Scene* scene) {
+Node* ObjectBuilder::Build(const Json& j, Node* parent, Scene* scene, std::string_view source) {
+    if (std::vector<std::string> problems = TemplateCheck::Check(j); !problems.empty()) {
+        for (const std::string& p : problems) Log::Error(SourceName(source) + ": " + p + "; the object is skipped");
+        return nullptr;
+    }
     World& world = World::Current();
     world.SuspendLifecycle();
     std::vector<PendingFields> pending;
-    Node* root = BuildNodes(j, parent, pending);
-    if (root && scene && !parent && root->scene() != scene) {
+    Node* root = BuildNodes(j, parent, "", source, pending);
+    if (scene && !parent && root->scene() != scene) {
         world.RemoveRoot(*root);
         world.AddRoot(*root, scene);
     }
-    if (root) {
-        auto resolver = [root](const Json& v) { return Resolve(root, v); };
-        for (const PendingFields& p : pending) {
-            JsonReader reader(*p.fields, resolver);
-            p.component->Reflect(reader);
-            for (const std::string& e : reader.errors())
-                Log::Error("In \"" + root->name() + "\", " + ComponentRegistry::NameOf(*p.component) + ": " + e);
+    std::vector<MalformedRef> malformed;
+    auto resolver = [root, &malformed](const Json& v) { return Resolve(root, v, malformed); };
+    for (const PendingFields& p : pending) {
+        JsonReader reader(*p.fields, resolver);
+        p.component->Reflect(reader);
+        for (const std::string& e : reader.errors())
+            Log::Error(SourceName(source) + ", node \"" + p.component->node().name() + "\", " +
+                       ComponentRegistry::NameOf(*p.component) + ": " + e);
+        for (const MalformedRef& m : malformed)
+            Log::Error(SourceName(source) + ": \"" + PathOf(*p.fields, m.value, p.path).value_or(p.path) + "\": " +
+                       m.problem + ", not " + m.value->dump() + "; the object is skipped");
+        if (!malformed.empty()) {
+            // Nothing has woken yet: the subtree goes without a single hook.
+            world.Destroy(*root);
+            world.EndSuspendWithoutLifecycle();
+            return nullptr;
         }
     }
-    if (root) {
-        world.ResumeLifecycle(*root);
-    } else {
-        world.EndSuspendWithoutLifecycle();
-        Log::Error("An object description is not a JSON object");
-    }
+    world.ResumeLifecycle(*root);
     return root;
 }
 
@@ -212,13 +261,13 @@ Node* Instantiate(std::string_view templatePath, Node* parent) {
         Log::Error("Template not found: " + std::string(templatePath));
         return nullptr;
     }
-    return ObjectBuilder::Build(*tpl, parent);
+    return ObjectBuilder::Build(*tpl, parent, nullptr, std::string(templatePath) + ".tpl.json");
 }
 
 Node* Instantiate(Node& original, Node* parent) {
     if (!original.alive()) return nullptr;
     Json j = ObjectBuilder::Write(original);
-    return ObjectBuilder::Build(j, parent);
+    return ObjectBuilder::Build(j, parent, nullptr, "The copy of \"" + original.name() + "\"");
 }
 
 }  // namespace eng

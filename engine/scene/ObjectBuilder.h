@@ -17,8 +17,11 @@ class Scene;
 
 class ObjectBuilder {
 public:
-    // Builds a subtree under parent (or as a root of scene, the active one by default); none on bad data.
-    static Node* Build(const Json& node, Node* parent = nullptr, Scene* scene = nullptr);
+    // Builds a subtree under parent (or as a root of scene, the active one by default). A description
+    // the builder cannot read (a member or reference of the wrong type) is logged, naming `source`
+    // (its file), the path and the expected type, and nothing is built: none. A component field of the
+    // wrong type is logged and keeps its default; an unknown component type is logged and left out.
+    static Node* Build(const Json& node, Node* parent = nullptr, Scene* scene = nullptr, std::string_view source = {});
     // Writes a live subtree in the same schema; references into the subtree become paths, others ids.
     static Json Write(Node& root);
 };

@@ -55,15 +55,17 @@ void SceneManager::Process() {
 }
 
 bool SceneManager::Activate(const std::string& name, const Json& data) {
-    // Every loaded scene but the kept one goes.
+    // Every loaded scene but the kept one goes. The incoming scene is active before the old ones tear
+    // down, so an object made by a teardown hook (a singleton asked for in OnDestroy) lands in it
+    // instead of keeping a dying scene loaded.
     std::vector<Scene*> old;
     for (const auto& s : world_.scenes())
         if (s.get() != &world_.keptScene()) old.push_back(s.get());
+    Scene& scene = world_.CreateScene(name, true);
     for (Scene* s : old) world_.UnloadScene(*s);
     world_.RemoveUnloadedScenes();
-    Scene& scene = world_.CreateScene(name, true);
     if (auto it = data.find("roots"); it != data.end() && it->is_array())
-        for (const Json& root : *it) ObjectBuilder::Build(root, nullptr, &scene);
+        for (const Json& root : *it) ObjectBuilder::Build(root, nullptr, &scene, "Scenes/" + name + ".scene.json");
     return true;
 }
 

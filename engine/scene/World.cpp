@@ -45,10 +45,10 @@ Scene& World::CreateScene(const std::string& name, bool makeActive) {
 
 void World::RemoveUnloadedScenes() {
     scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
-                                 [this](const auto& s) { return s.get() != kept_ && s->roots().empty(); }),
+                                 [this](const auto& s) {
+                                     return s.get() != kept_ && s.get() != active_ && s->roots().empty();
+                                 }),
                   scenes_.end());
-    if (std::none_of(scenes_.begin(), scenes_.end(), [this](const auto& s) { return s.get() == active_; }))
-        active_ = nullptr;
 }
 
 Node* World::FindNode(const std::string& name) const {
@@ -195,6 +195,18 @@ void World::ResumeLifecycle(Node& subtreeRoot) {
 void World::RunLifecycle(Node& node) {
     if (!node.alive() || !node.activeInHierarchy() || !WakeComponents(node)) return;
     for (size_t i = 0; i < node.transform_.children_.size(); ++i) RunLifecycle(node.transform_.children_[i]->node());
+}
+
+void World::RunCreationHooks(Node& node) {
+    if (!node.alive() || node.activeInHierarchy() || !node.activeSelf_ || lifecycleSuspended_) return;
+    // Index loops: a hook may add components or children.
+    for (size_t i = 0; i < node.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(node.components_[i].get());
+        if (!b || !b->alive() || b->created_) continue;
+        b->created_ = true;
+        b->OnCreate();
+    }
+    for (size_t i = 0; i < node.transform_.children_.size(); ++i) RunCreationHooks(node.transform_.children_[i]->node());
 }
 
 // ---- destruction ----------------------------------------------------------------------------

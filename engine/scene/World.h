@@ -67,12 +67,16 @@ public:
     // Destroys every root of a scene except nothing kept; used when a new scene replaces it.
     void UnloadScene(Scene& scene);
     Scene& CreateScene(const std::string& name, bool makeActive);
-    // Drops scenes (other than the kept one) that have no roots left.
+    // Drops scenes that have no roots left, except the kept and the active one.
     void RemoveUnloadedScenes();
     // Suspends lifecycle hooks while a template builds its subtree; Resume runs them in pre-order.
     void SuspendLifecycle() { ++lifecycleSuspended_; }
     void ResumeLifecycle(Node& subtreeRoot);
     void EndSuspendWithoutLifecycle() { --lifecycleSuspended_; }
+    // Runs the creation hooks still owed in an inactive subtree as if its parent were active (nodes
+    // switched off themselves, and what lies below them, still wait), without enabling anything: a pool
+    // readies the copies that wait under an inactive parent. Nothing happens to an active subtree.
+    void RunCreationHooks(Node& subtreeRoot);
 
     size_t liveNodeCount() const { return liveNodes_; }
 

@@ -1,6 +1,7 @@
 #include "engine/skeleton/AnimationState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/skeleton/Skeleton.h"
@@ -65,9 +66,26 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
     }
     TrackEntry* last = slot;
     while (last->next) last = last->next;
-    e->delay = delay > 0 ? delay : std::max(0.0f, last->animation->duration + delay);
+    if (delay > 0) {
+        e->delay = delay;
+    } else {
+        e->atPassEnd = true;
+        e->endOffset = delay;
+        TakeOverTime(*last, *e, last == slot ? last->trackTime : 0);
+    }
     last->next = e;
     return e;
+}
+
+float AnimationState::TakeOverTime(const TrackEntry& previous, TrackEntry& next, float from) {
+    if (!next.atPassEnd) return next.delay;
+    // A looping entry's pass ends at each multiple of its duration; the next one to come is the end of the
+    // pass in progress. One that waits out a delay (negative track time) is before its first pass.
+    float d = previous.animation->duration;
+    float end = d;
+    if (previous.loop && d > 0 && from > 0) end = d * (std::floor(from / d) + 1);
+    next.delay = std::max(0.0f, end + next.endOffset);
+    return next.delay;
 }
 
 TrackEntry* AnimationState::Current(int track) const {
@@ -88,10 +106,11 @@ void AnimationState::Update(float dt) {
     for (TrackEntry*& current : tracks_) {
         if (!current) continue;
         float step = dt * current->timeScale;
+        float from = current->trackTime;
         current->trackTime += step;
         // A queued entry takes over once the current one reaches its delay, carrying on with the part of
         // this frame left over (never more: an entry queued long after the previous ended starts fresh).
-        while (current->next && current->trackTime >= current->next->delay) {
+        while (current->next && current->trackTime >= TakeOverTime(*current, *current->next, from)) {
             TrackEntry* next = current->next;
             float over = std::min(current->trackTime - next->delay, std::max(step, 0.0f));
             float seconds = current->timeScale != 0 ? over / current->timeScale : 0;
@@ -100,6 +119,7 @@ void AnimationState::Update(float dt) {
             current = next;
             current->trackTime = seconds * current->timeScale;
             step = current->trackTime;
+            from = 0;
         }
     }
 }

@@ -28,8 +28,9 @@ public:
     // name is logged and gives an inert entry that is already complete.
     TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
     // Queues the animation after the last entry of the track. delay > 0: it starts when the previous
-    // entry's track time reaches delay; delay <= 0: when the previous entry completes, plus delay. On an
-    // empty track it starts at once (after delay seconds when delay > 0).
+    // entry's track time reaches delay; delay <= 0: when the previous entry completes, plus delay (after
+    // a looping entry: when the pass it is playing ends, however many passes it has played). On an empty
+    // track it starts at once (after delay seconds when delay > 0).
     TrackEntry* AddAnimation(int track, std::string_view name, bool loop, float delay);
     TrackEntry* Current(int track) const;  // none when the track is empty
     void ClearTrack(int track);
@@ -44,6 +45,9 @@ private:
     TrackEntry* NewEntry(std::string_view name, bool loop);
     void Retire(TrackEntry* entry);  // the entry and everything queued after it
     TrackEntry*& Slot(int track);
+    // Sets and returns next's delay: the previous entry's track time at which next takes over, given
+    // where the previous one stood (`from`) before the time being added.
+    static float TakeOverTime(const TrackEntry& previous, TrackEntry& next, float from);
 
     std::shared_ptr<const SkeletonData> data_;
     std::deque<TrackEntry> entries_;  // a deque keeps entries in place: the game holds pointers to them

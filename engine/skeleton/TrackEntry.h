@@ -15,6 +15,8 @@ struct TrackEntry {
     bool reverse = false;       // plays from the end back to the start
     float trackTime = 0;        // seconds of this entry's own (scaled) time since it started
     float delay = 0;            // queued: starts when the previous entry's track time reaches it
+    bool atPassEnd = false;     // queued with delay <= 0: delay follows the end of the previous entry's pass
+    float endOffset = 0;        // for atPassEnd: seconds after that end (negative: before it)
     TrackEntry* next = nullptr; // the entry queued after this one
 
     // Played through once (for a looping entry: its first pass); an inert entry is complete at once.

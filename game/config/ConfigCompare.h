@@ -64,8 +64,7 @@ ConfigCompare<T>::ConfigCompare(const std::vector<std::string>& keyInfoNames) {
 template <class T>
 ConfigKeyValue ConfigCompare<T>::KeyOf(const T& record, const KeyInfo& key) const {
     ConfigKeyValue value;
-    // The walk only reads; Reflect is non-const because readers of data share it.
-    WalkConfigFields(const_cast<T&>(record), [&](size_t index, std::string_view, eng::PrimRef field) {
+    WalkConfigFields(record, [&](size_t index, std::string_view, eng::ConstPrimRef field) {
         if (index == key.index) value = ConfigKeyValue::FromField(field);
     });
     return value;

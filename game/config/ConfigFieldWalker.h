@@ -45,4 +45,12 @@ void WalkConfigFields(T& record, Visit visit, bool writes = false) {
     record.Reflect(walker);
 }
 
+// Walks the fields of a record that stays as it is: the callback sees each one as an eng::ConstPrimRef.
+template <class T, class Visit>  // void(size_t index, std::string_view name, eng::ConstPrimRef field)
+void WalkConfigFields(const T& record, Visit visit) {
+    auto look = [&visit](size_t index, std::string_view name, eng::PrimRef field) { visit(index, name, field); };
+    ConfigFieldWalker<decltype(look)> walker(std::move(look), false);
+    walker.Look(record);
+}
+
 }  // namespace orbitwing

@@ -2,7 +2,7 @@
 
 namespace orbitwing {
 
-ConfigKeyValue ConfigKeyValue::FromField(eng::PrimRef field) {
+ConfigKeyValue ConfigKeyValue::FromField(eng::ConstPrimRef field) {
     switch (field.type) {
         case eng::PrimType::Bool: return ConfigKeyValue(int64_t{field.as<bool>() ? 1 : 0});
         case eng::PrimType::Int32: return ConfigKeyValue(int64_t{field.as<int32_t>()});

@@ -22,7 +22,7 @@ public:
     ConfigKeyValue(std::string_view value) : value_(std::string(value)) {}  // a text key
 
     // Reads a record's field; bools and integers become integers, floats become numbers.
-    static ConfigKeyValue FromField(eng::PrimRef field);
+    static ConfigKeyValue FromField(eng::ConstPrimRef field);
     // Writes this value into a record's field of a matching kind (used to build search probes).
     void AssignTo(eng::PrimRef field) const;
 

@@ -45,6 +45,7 @@ public:
     explicit Checker(const ConfigTables& tables) : t(tables) {}
 
     std::vector<std::string> Run() {
+        CheckTableShapes();
         CheckAllListCells();
         CheckUniqueKeys();
         CheckShips();
@@ -71,18 +72,23 @@ private:
 
     // ---- generic checks
 
+    // Headers naming other columns and rows with text past the last column, found by the import.
+    void CheckTableShapes() {
+        for (const TKDataBase* table : t.LoadOrder())
+            problems.insert(problems.end(), table->warnings().begin(), table->warnings().end());
+    }
+
     // A list column must hold integers only; a malformed entry would silently read as 0.
     template <class Table>
     void CheckListCells(const Table& table, std::initializer_list<std::string_view> columns) {
         for (const auto& record : table.GetAllRecord()) {
-            WalkConfigFields(const_cast<std::decay_t<decltype(record)>&>(record),
-                             [&](size_t, std::string_view name, eng::PrimRef field) {
-                                 if (field.type != eng::PrimType::String) return;
-                                 if (std::find(columns.begin(), columns.end(), name) == columns.end()) return;
-                                 const std::string& text = field.as<std::string>();
-                                 if (!ConfigList::IsValid(text))
-                                     Fail(table.name(), Row(record.Id()), name, "'" + text + "' is not a list of integers");
-                             });
+            WalkConfigFields(record, [&](size_t, std::string_view name, eng::ConstPrimRef field) {
+                if (field.type != eng::PrimType::String) return;
+                if (std::find(columns.begin(), columns.end(), name) == columns.end()) return;
+                const std::string& text = field.as<std::string>();
+                if (!ConfigList::IsValid(text))
+                    Fail(table.name(), Row(record.Id()), name, "'" + text + "' is not a list of integers");
+            });
         }
     }
 

@@ -25,6 +25,7 @@ public:
 
     bool IsReading() const override { return true; }  // it fills fields
     const std::optional<CellError>& error() const { return error_; }  // none when every cell fitted
+    size_t columns() const { return next_; }  // cells the record's fields have taken so far
 
 protected:
     // Converts the next cell into the field by the field's type.

@@ -54,18 +54,25 @@ bool TKDataTable<T>::CreateBinaryFile(std::string_view csvText) {
     configCompare = DefineConfigCompare();
     records.clear();
     error_.clear();
+    warnings_.clear();
     std::vector<CsvFile::Row> rows = CsvFile::Split(csvText);
     std::vector<T> imported;
     imported.reserve(rows.empty() ? 0 : rows.size() - 1);
-    // Row 0 is the header; cells match fields by position only.
+    // Row 0 is the header; cells match fields by position only, and a header naming other columns
+    // is reported.
+    if (!rows.empty()) CheckHeader(rows[0].line, rows[0].cells);
     for (size_t r = 1; r < rows.size(); ++r) {
         T record{};
         CsvRowImporter importer(rows[r].cells);
         record.Reflect(importer);
+        const size_t warned = warnings_.size();
+        CheckRowWidth(rows[r].line, rows[r].cells, importer.columns());
         if (const auto& cellError = importer.error()) {
             error_ = name() + " row " + std::to_string(r) + " (line " + std::to_string(rows[r].line) + ") column " +
                      std::to_string(cellError->column) + " " + cellError->field + ": '" + cellError->cell +
                      "' is not " + cellError->expected;
+            // Text shifted by a comma often lands in a number column: say so beside the misfit.
+            if (warnings_.size() > warned) error_ += " (" + warnings_.back() + ")";
             return false;
         }
         imported.push_back(std::move(record));

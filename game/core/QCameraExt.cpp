@@ -10,7 +10,7 @@ ENG_COMPONENT(QCameraExt);
 void QCameraExt::OnAwake() {
     main = node().GetComponent<eng::Camera>();
     if (!main) return;
-    main->orthographicSize = baseAspect / main->aspect() * main->orthographicSize;
+    main->orthographicSize = CameraScale::FittedSize(main->orthographicSize, main->aspect());
     height_ = 2 * main->orthographicSize;
     width_ = height_ * main->aspect();
 }

@@ -4,13 +4,14 @@
 #include "engine/base/Math.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
+#include "game/core/CameraScale.h"
 #include "game/core/SingletonMono.h"
 
 namespace orbitwing {
 
 class QCameraExt : public SingletonMono<QCameraExt> {
 public:
-    static constexpr float baseAspect = 0.5625f;  // 9:16
+    static constexpr float baseAspect = CameraScale::baseAspect;  // 9:16, the screen the sizes are authored for
 
     eng::Ref<eng::Camera> main;  // the camera on this object
 

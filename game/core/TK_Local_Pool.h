@@ -6,7 +6,8 @@
 // Spawn() never searches for a free copy: it hands out the next one in order, still active or not, so a
 // copy still in use is reused in place (no disable or enable hooks run) and the pool size is the most
 // copies that can be live at once. Every copy is made active and deactivated right away, so each has run
-// its creation hooks before its first Spawn().
+// its creation hooks before its first Spawn(); under an inactive parent it runs them without being
+// enabled. A copy cannot be live while its parent is inactive, so Spawn() then hands out nothing.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/object/Node.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/World.h"
 
 namespace orbitwing {
 
@@ -33,13 +35,24 @@ public:
         Build([&] { return eng::Instantiate(templatePath, parent); });
     }
 
-    // Activates the next copy in rotation and returns it; none for an empty pool or a destroyed copy.
+    // Activates the next copy in rotation and returns it, active in the hierarchy; none for an empty
+    // pool, a destroyed copy, or a copy whose parent is inactive (logged once until a spawn succeeds;
+    // the rotation does not move).
     T* Spawn() {
         if (list_.empty()) return nullptr;
-        index_ = index_ + 1 >= static_cast<int>(list_.size()) ? 0 : index_ + 1;
-        T* item = list_[static_cast<size_t>(index_)].get();
-        eng::Node* root = roots_[static_cast<size_t>(index_)].get();
+        const int next = index_ + 1 >= static_cast<int>(list_.size()) ? 0 : index_ + 1;
+        T* item = list_[static_cast<size_t>(next)].get();
+        eng::Node* root = roots_[static_cast<size_t>(next)].get();
         if (item == nullptr || root == nullptr) return nullptr;
+        if (eng::Node* holder = root->parent(); holder != nullptr && !holder->activeInHierarchy()) {
+            if (!refusalLogged_)
+                eng::Log::Warning("A pool's parent \"" + holder->name() + "\" is inactive; its copies of \"" +
+                                  root->name() + "\" are not handed out until it is active");
+            refusalLogged_ = true;
+            return nullptr;
+        }
+        refusalLogged_ = false;
+        index_ = next;
         root->SetActive(true);
         return item;
     }
@@ -64,7 +77,8 @@ private:
         for (int i = 0; i < total_; ++i) {
             eng::Node* copy = make();
             if (copy == nullptr) return;  // a missing template is logged once by Instantiate
-            copy->SetActive(true);
+            copy->SetActive(true);  // under an active parent: creation and enable hooks run here
+            eng::World::Current().RunCreationHooks(*copy);  // under an inactive one: creation hooks only
             copy->SetActive(false);
             T* item = copy->GetComponent<T>();
             if (item == nullptr) item = copy->GetComponentInChildren<T>(true);
@@ -85,6 +99,7 @@ private:
     std::vector<eng::Ref<T>> list_;
     std::vector<eng::Ref<eng::Node>> roots_;  // the copies' top nodes, activated by Spawn()
     int index_ = -1;
+    bool refusalLogged_ = false;  // the inactive parent was reported since the last hand-out
 };
 
 }  // namespace orbitwing

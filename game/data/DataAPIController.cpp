@@ -1,6 +1,7 @@
 #include "game/data/DataAPIController.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/app/Engine.h"
 #include "engine/app/WallClock.h"
@@ -39,6 +40,8 @@ void DataAPIController::FlushData() {
     if (dataModel_) dataModel_->FlushData();
 }
 
+bool DataAPIController::CanKeepProgress() { return !dataModel_ || dataModel_->CanKeepProgress(); }
+
 void DataAPIController::OnDisable() { FlushData(); }
 void DataAPIController::OnAppPause(bool paused) {
     if (paused) FlushData();
@@ -55,8 +58,16 @@ int ReadInt(DataModel* model, const char* path) {
     const int32_t* v = model ? model->ReadData<int32_t>(path) : nullptr;
     return v ? *v : 0;
 }
+// value + amount, held at the limit of a stored whole number instead of overflowing (logged).
+int32_t Sum(int32_t value, int amount, const char* what) {
+    const int64_t sum = static_cast<int64_t>(value) + amount;
+    if (sum >= INT32_MIN && sum <= INT32_MAX) return static_cast<int32_t>(sum);
+    eng::Log::Warning(std::string("DataAPIController: ") + what + " is held at its limit");
+    return sum > 0 ? INT32_MAX : INT32_MIN;
+}
 void AddToInt(DataModel* model, const char* path, int amount) {
-    if (int32_t* v = model ? model->ReadData<int32_t>(path) : nullptr) model->UpdateData<int32_t>(path, *v + amount);
+    if (int32_t* v = model ? model->ReadData<int32_t>(path) : nullptr)
+        model->UpdateData<int32_t>(path, Sum(*v, amount, path));
 }
 }  // namespace
 
@@ -154,7 +165,7 @@ RobotData* DataAPIController::GetRobotData(int id) {
 
 void DataAPIController::AddRobotCard(int id, int amount) {
     if (RobotData* robot = GetRobotData(id)) {
-        robot->card += amount;
+        robot->card = Sum(robot->card, amount, "robot cards");
         UpdateRobotData(*robot);
     }
 }
@@ -172,7 +183,7 @@ BoosterData* DataAPIController::GetBoosterData(int id) {
 
 void DataAPIController::AddBooster(int id, int amount) {
     if (BoosterData* booster = Entry<BoosterData>("boosters", id)) {
-        booster->amount = std::max(0, booster->amount + amount);
+        booster->amount = std::max(0, Sum(booster->amount, amount, "booster stock"));
         Model()->UpdateDataDictionary("boosters", DataTrigger::ToKey(id), *booster, true);
     }
 }
@@ -182,7 +193,7 @@ void DataAPIController::UseBooster(int id) { AddBooster(id, -1); }
 bool DataAPIController::BuyBooster(const BoosterCfR& cfR) {
     BoosterData* booster = Entry<BoosterData>("boosters", cfR.Id());
     if (!booster || GetGold() < cfR.Price()) return false;
-    booster->amount = std::max(0, booster->amount + cfR.Amount());
+    booster->amount = std::max(0, Sum(booster->amount, cfR.Amount(), "booster stock"));
     Model()->UpdateDataDictionary("boosters", DataTrigger::ToKey(cfR.Id()), *booster, true);
     UpdateGold(-cfR.Price());
     return true;
@@ -195,7 +206,7 @@ BoxData* DataAPIController::GetBoxData(int id) {
 
 void DataAPIController::AddBox(int id, int amount) {
     if (BoxData* box = Entry<BoxData>("boxes", id)) {
-        box->amount += amount;
+        box->amount = Sum(box->amount, amount, "box stock");
         Model()->UpdateDataDictionary("boxes", DataTrigger::ToKey(id), *box, true);
     }
 }

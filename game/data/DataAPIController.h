@@ -30,8 +30,12 @@ public:
     void FlushData();
     // The model, none before InitData.
     DataModel* dataModel() { return dataModel_.get(); }
+    // False while progress cannot be saved (a data folder that cannot be written, a full disk): what is
+    // played now will be lost, and the game tells the player so.
+    bool CanKeepProgress();
 
-    // Currencies and progress: plain writes; amounts may be negative and are not clamped.
+    // Currencies and progress: plain writes; amounts may be negative and are not clamped, except at the
+    // limits of a stored whole number (as are card, booster and box counts).
     int GetGold();                  // gold
     void UpdateGold(int amount);    // gold + amount
     int GetCrystal();               // crystals

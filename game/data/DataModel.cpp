@@ -10,6 +10,22 @@
 
 namespace orbitwing {
 
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+
+// Whether `now` is on a new day since `last`, the local midnight of the last claim in the zone it was
+// made in. In one zone that is another date. After a change of zone both must hold: the date here differs
+// and the day claimed is over where it was claimed. So a start at the same moment in a zone to the west
+// gives no second login reward, and a daylight-saving shift neither adds nor skips a day.
+bool IsNewDay(const eng::LocalDateTime& last, const eng::LocalDateTime& now) {
+    if (eng::LocalDateTime::SameLocalDate(last, now)) return false;
+    const int64_t dayStart = last.LocalMidnight().unixSeconds;
+    return now.unixSeconds < dayStart || now.unixSeconds >= dayStart + kSecondsPerDay;
+}
+
+}  // namespace
+
 DataModel::DataModel(eng::IPrefsStore& prefs, const ConfigTables& tables) : prefs_(prefs), tables_(tables) {}
 
 PlayerData DataModel::NewPlayer() const {
@@ -53,8 +69,18 @@ std::string DataModel::KeepAside(const std::string& text) {
 }
 
 bool DataModel::LoadData() {
+    const bool loaded = Load();
+    WarnWhenNotKept();
+    return loaded;
+}
+
+bool DataModel::Load() {
     std::optional<std::string> text = prefs_.GetString(kDataKey);
-    if (!text) return false;
+    if (!text) {
+        if (!prefs_.HasKey(kDataKey)) return false;
+        // A number or an object where the text belongs is as unreadable as a damaged text.
+        return Recover(prefs_.GetAsText(kDataKey).value_or(""), "it is not a text");
+    }
 
     PlayerData read;
     bool lostMembers = false;
@@ -76,13 +102,23 @@ bool DataModel::LoadData() {
         return true;
     }
 
-    std::string aside = KeepAside(*text);
+    return Recover(*text, error);
+}
+
+bool DataModel::Recover(const std::string& text, const std::string& error) {
+    std::string aside = KeepAside(text);
     eng::Log::Error("Player data: the saved progress could not be read (" + error + "); the text is kept as \"" +
                     aside + "\"");
+    PlayerData read;
+    bool lostMembers = false;
     std::optional<std::string> backup = prefs_.GetString(kBackupKey);
     std::string backupError = "there is none";
     if (backup && ReadStored(*backup, read, lostMembers, backupError)) {
         eng::Log::Warning("Player data: the previous good copy (\"" + std::string(kBackupKey) + "\") is used");
+        if (lostMembers) {
+            // What of the copy could not be read must not vanish when a later load refreshes the backup.
+            eng::Log::Warning("Player data: the previous copy is kept as \"" + KeepAside(*backup) + "\"");
+        }
         playerData = std::move(read);
         isDirty = false;
         outcome_ = LoadOutcome::RestoredFromBackup;
@@ -108,6 +144,17 @@ bool DataModel::CreateData() {
 void DataModel::SaveData() {
     prefs_.SetString(kDataKey, ToText(playerData));
     isDirty = false;
+    WarnWhenNotKept();
+}
+
+bool DataModel::CanKeepProgress() const { return prefs_.IsWritable(); }
+
+void DataModel::WarnWhenNotKept() {
+    const bool kept = CanKeepProgress();
+    if (!kept && !warnedNotKept_)
+        eng::Log::Error("Player data: progress cannot be saved on this device; what is played from now on will be "
+                        "lost when the game closes");
+    warnedNotKept_ = !kept;
 }
 
 void DataModel::FlushData() {
@@ -129,9 +176,10 @@ bool DataModel::AfterLoad() {
 
 bool DataModel::RollOverDay() {
     LoginData& login = playerData.login;
-    const eng::LocalDateTime today = eng::WallClock::Today();
+    const eng::LocalDateTime now = eng::WallClock::Now();
+    const eng::LocalDateTime today = now.LocalMidnight();
     // Decided once, before either step below moves lastLoginDate.
-    newDay_ = !eng::LocalDateTime::SameLocalDate(login.lastLoginDate, today);
+    newDay_ = IsNewDay(login.lastLoginDate, now);
     calendarReset_ = false;
     if (!newDay_) return false;
     if (login.currentReward >= static_cast<int>(tables_.dailyReward.RecordCount())) {

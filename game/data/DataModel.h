@@ -8,9 +8,13 @@
 //  - the preference store commits every write atomically and durably;
 //  - after each successful load the text just read is kept under "DATA_bak", so a previous good
 //    document is always beside the current one;
-//  - a "DATA" text that is not a JSON object is kept aside under "DATA_corrupt_N" (the first free N,
-//    never overwritten) and logged; the game goes on with "DATA_bak", or failing that a new document;
-//  - a member of the wrong form takes its new-player value (logged) and the text is kept aside too;
+//  - a "DATA" that is not a text holding a JSON object is kept aside (as text) under "DATA_corrupt_N"
+//    (the first free N, never overwritten) and logged; the game goes on with "DATA_bak", or failing that
+//    a new document;
+//  - a member of the wrong form, or a number out of its field's range, takes its new-player value
+//    (logged) and the text is kept aside too; such a text never becomes the backup;
+//  - when the store cannot keep what is written (a data folder that cannot be written, a full disk), the
+//    log says the progress will be lost and CanKeepProgress() is false, for the game to tell the player;
 //  - a document from an older table set gains the entries of the rows added since (new ship, booster,
 //    box, achievement), and any member it lacks takes its new-player value; stored values stay as they are.
 #include <string>
@@ -58,9 +62,10 @@ public:
     // Saves when a deferred write is pending (logs "FLUSH DATA").
     void FlushData();
     // Day roll-over, once per start: whether the last claim or reset was on another day is decided first,
-    // before anything changes. On a new day: a used-up calendar restarts at day 0 as of today ("Reset
-    // Login Reward"), and today's reward, daily missions, their claim count and milestone claims are
-    // cleared. Saves when anything changed.
+    // before anything changes, by the current zone's date (a change of zone within the day claimed is no
+    // new day). On a new day: a used-up calendar restarts at day 0 as of today ("Reset Login Reward"),
+    // and today's reward, daily missions, their claim count and milestone claims are cleared. Saves when
+    // anything changed.
     void CheckLoginData();
 
     // The live field at `path`, or nullptr (logged) when the path names no field of type T.
@@ -105,11 +110,13 @@ public:
     // The stored text of a document: compact JSON, members in document order.
     static std::string ToText(PlayerData& data);
     // Reads a stored text over `into` (which holds the values a missing member keeps). False, with
-    // `error` saying why, when the text is not a JSON object; members of the wrong type are listed in
-    // `warnings` and keep the value they had in `into`.
+    // `error` saying why, when the text is not a JSON object; members of the wrong form, and numbers
+    // their field cannot hold, are listed in `warnings` by path and keep the value they had in `into`.
     static bool FromText(std::string_view text, PlayerData& into, std::string& error, std::vector<std::string>& warnings);
 
     LoadOutcome loadOutcome() const { return outcome_; }   // how this run's document came to be
+    // False while saves do not reach lasting storage: this session's progress will be lost.
+    bool CanKeepProgress() const;
     bool wasNewDay() const { return newDay_; }              // the last CheckLoginData found a new day
     bool wasCalendarReset() const { return calendarReset_; }  // ... and restarted the used-up calendar
 
@@ -117,7 +124,12 @@ public:
     bool isDirty = false;   // a deferred write is not saved yet
 
 private:
+    bool Load();
+    // "DATA" is unreadable: keeps `text` aside, logs `error`, and goes on with the backup if it reads.
+    bool Recover(const std::string& text, const std::string& error);
     bool ReadStored(const std::string& text, PlayerData& into, bool& lostMembers, std::string& error);
+    // Logs once each time saves stop reaching the store.
+    void WarnWhenNotKept();
     // The new-player document as of today.
     PlayerData NewPlayer() const;
     // Entries for new table rows and the day roll-over; true when the document changed.
@@ -131,6 +143,7 @@ private:
     LoadOutcome outcome_ = LoadOutcome::None;
     bool newDay_ = false;
     bool calendarReset_ = false;
+    bool warnedNotKept_ = false;
 };
 
 }  // namespace orbitwing

@@ -2,19 +2,14 @@
 
 #include "engine/object/Node.h"
 #include "engine/reflect/Reflector.h"
-#include "game/ui/TextTranslator.h"
 
 namespace orbitwing {
 
 void BaseDialog::Reflect(eng::Reflector& r) { r("dialogIndex", dialogIndex); }
 
 void BaseDialog::Init() {
-    if (BaseViewAnimation* a = node().GetComponentInChildren<BaseViewAnimation>()) {
-        dialogAnimation = a;
-        a->Init();
-    }
+    dialogAnimation = BaseViewAnimation::InitPanel(node());
     rectTransform = node().GetComponent<eng::UiRect>();
-    TextTranslator::InitAllBelow(node());
     OnInit();
     node().SetActive(false);
 }

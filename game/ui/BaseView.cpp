@@ -5,19 +5,14 @@
 #include "engine/object/Node.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/reflect/Reflector.h"
-#include "game/ui/TextTranslator.h"
 
 namespace orbitwing {
 
 void BaseView::Reflect(eng::Reflector& r) { r("viewIndex", viewIndex); }
 
 void BaseView::Init() {
-    if (BaseViewAnimation* a = node().GetComponentInChildren<BaseViewAnimation>()) {
-        viewAnimation = a;
-        a->Init();
-    }
+    viewAnimation = BaseViewAnimation::InitPanel(node());
     rectTransform = node().GetComponent<eng::UiRect>();
-    TextTranslator::InitAllBelow(node());
     OnInit();
     node().SetActive(false);
 }

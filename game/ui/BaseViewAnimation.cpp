@@ -4,6 +4,7 @@
 #include "engine/object/Node.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/reflect/Reflector.h"
+#include "game/ui/TextTranslator.h"
 
 namespace orbitwing {
 
@@ -23,28 +24,29 @@ void BaseViewAnimation::Init() {
     OnInit();
 }
 
+BaseViewAnimation* BaseViewAnimation::InitPanel(eng::Node& panel) {
+    BaseViewAnimation* a = panel.GetComponentInChildren<BaseViewAnimation>();
+    if (a) a->Init();
+    TextTranslator::InitAllBelow(panel);
+    return a;
+}
+
 void BaseViewAnimation::OnInit() {
     if (eng::CanvasGroup* g = canvasGroup.get()) g->alpha = 0;
 }
 
-void BaseViewAnimation::OnShowView(std::function<void()> done) {
+void BaseViewAnimation::FadeTo(float alpha, float seconds, std::function<void()> done) {
     StopFade();
     eng::CanvasGroup* g = canvasGroup.get();
     if (!g) {
         if (done) done();
         return;
     }
-    fade_ = g->Fade(1, fadeInTime).onComplete(std::move(done));
+    fade_ = g->Fade(alpha, seconds).onComplete(std::move(done));
 }
 
-void BaseViewAnimation::OnHideView(std::function<void()> done) {
-    StopFade();
-    eng::CanvasGroup* g = canvasGroup.get();
-    if (!g) {
-        if (done) done();
-        return;
-    }
-    fade_ = g->Fade(0, fadeOutTIme).onComplete(std::move(done));
-}
+void BaseViewAnimation::OnShowView(std::function<void()> done) { FadeTo(1, fadeInTime, std::move(done)); }
+
+void BaseViewAnimation::OnHideView(std::function<void()> done) { FadeTo(0, fadeOutTIme, std::move(done)); }
 
 }  // namespace orbitwing

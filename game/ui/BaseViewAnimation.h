@@ -10,6 +10,10 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace eng {
+class Node;
+}
+
 namespace orbitwing {
 
 class BaseViewAnimation : public eng::Behaviour {
@@ -26,6 +30,10 @@ public:
     virtual void OnShowView(std::function<void()> done);
     // Fades to transparent over fadeOutTIme, then runs done.
     virtual void OnHideView(std::function<void()> done);
+    // A panel's registration step shared by views and dialogs: the first animation on or below the
+    // panel's node is initialised and returned (none when it has none), and every translator below it,
+    // inactive ones too, is initialised.
+    static BaseViewAnimation* InitPanel(eng::Node& panel);
     // Whether an entrance or exit is running.
     virtual bool IsAnimating() const { return fade_.active(); }
 
@@ -36,6 +44,8 @@ protected:
     void StopFade() { fade_.Kill(); }
 
 private:
+    // Fades the group to alpha over seconds, stopping the fade under way; done at its end.
+    void FadeTo(float alpha, float seconds, std::function<void()> done);
     eng::TweenHandle fade_;  // the entrance or exit under way
 };
 

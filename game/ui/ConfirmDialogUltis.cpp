@@ -6,6 +6,7 @@
 #include "engine/object/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "game/config/ConfigManager.h"
+#include "game/core/GameUltis.h"
 #include "game/core/ScenceConfig.h"
 #include "game/data/DataAPIController.h"
 #include "game/fx/SpriteLib.h"
@@ -53,24 +54,27 @@ std::shared_ptr<ConfirmDialogParam> AdsOffer(const char* sprite, int amount, std
 
 }  // namespace
 
-void ConfirmDialogUltis::AdsGold() {
-    if (!adsGoldRewardParam) adsGoldRewardParam = OneReward(RewardType::GOLD, kAdsGold);
-    if (!adsGoldParam)
-        adsGoldParam = AdsOffer("coin", kAdsGold, [] {
-            DataAPIController::ins().UpdateGold(kAdsGold);
-            DialogManager::ins().ShowDialog(DialogIndex::REWARD, adsGoldRewardParam);
+namespace {
+
+// Opens an advert offer of `amount` of a currency, making its parameters on first use: when the advert
+// is earned the currency is added and the reward dialog shows it.
+void AskAdsOffer(std::shared_ptr<ConfirmDialogParam>& param, std::shared_ptr<RewardDialogParam>& reward, RewardType type,
+                 const char* sprite, int amount) {
+    if (!reward) reward = OneReward(type, amount);
+    if (!param)
+        param = AdsOffer(sprite, amount, [type, amount, &reward] {
+            GameUltis::GetReward(type, 0, amount);
+            DialogManager::ins().ShowDialog(DialogIndex::REWARD, reward);
         });
-    DialogManager::ins().ShowDialog(DialogIndex::CONFIRM, adsGoldParam);
+    DialogManager::ins().ShowDialog(DialogIndex::CONFIRM, param);
 }
 
+}  // namespace
+
+void ConfirmDialogUltis::AdsGold() { AskAdsOffer(adsGoldParam, adsGoldRewardParam, RewardType::GOLD, "coin", kAdsGold); }
+
 void ConfirmDialogUltis::AdsCrystal() {
-    if (!adsCrystalRewardParam) adsCrystalRewardParam = OneReward(RewardType::CRYSTAL, kAdsCrystal);
-    if (!adsCrystalParam)
-        adsCrystalParam = AdsOffer("crystal", kAdsCrystal, [] {
-            DataAPIController::ins().UpdateCrystal(kAdsCrystal);
-            DialogManager::ins().ShowDialog(DialogIndex::REWARD, adsCrystalRewardParam);
-        });
-    DialogManager::ins().ShowDialog(DialogIndex::CONFIRM, adsCrystalParam);
+    AskAdsOffer(adsCrystalParam, adsCrystalRewardParam, RewardType::CRYSTAL, "crystal", kAdsCrystal);
 }
 
 void ConfirmDialogUltis::RateDialog() {

@@ -40,15 +40,15 @@ void TextTranslator::Init() {
         eng::Log::Warning("TextTranslator on " + node().name() + ": no text has the key " + key);
         return;
     }
-    cfR = record;
-    if (!paramkey.empty()) {
-        paramValue.assign(paramkey.size(), std::string());
-        for (std::string& name : paramkey) name = LanguageUltis::ToLangKey(name);
-    }
     txt = node().GetComponent<eng::Text>();
     if (!txt) {
         eng::Log::Warning("TextTranslator on " + node().name() + " has no text beside it");
         return;
+    }
+    cfR = record;
+    if (!paramkey.empty()) {
+        paramValue.assign(paramkey.size(), std::string());
+        for (std::string& name : paramkey) name = LanguageUltis::ToLangKey(name);
     }
     DataTrigger::RegisterValueChange("setting/lang", *this, [this](const DataValue&) { Translate(); });
     Translate();

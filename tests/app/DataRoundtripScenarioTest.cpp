@@ -122,3 +122,30 @@ TEST(DataRoundtripScenario, DamagedSavesAreRecovered) {
     ASSERT_EQ(reopened.exitCode, 0) << reopened.out;
     EXPECT_EQ(reopened.result["gold"], 4321);
 }
+
+TEST(DataRoundtripScenario, ADocumentThatIsNotATextIsRecoveredFromTheBackup) {
+    SaveFolder folder;
+    ASSERT_EQ(Headless(folder.Args("2026-12-17T10:00:00+07:00") + " --set gold=4321").exitCode, 0);
+    ASSERT_EQ(Headless(folder.Args("2026-12-17T11:00:00+07:00")).exitCode, 0);  // keeps the backup
+    nlohmann::json prefs = folder.Prefs();
+    prefs["DATA"] = nlohmann::json::parse(prefs["DATA"].get<std::string>());  // an object, not its text
+    std::ofstream(folder.path() / "prefs.json", std::ios::binary | std::ios::trunc) << prefs.dump();
+    RunResult restored = Headless(folder.Args("2026-12-17T12:00:00+07:00"));
+    ASSERT_EQ(restored.exitCode, 0) << restored.out;
+    EXPECT_EQ(restored.result["outcome"], "restored");
+    EXPECT_EQ(restored.result["gold"], 4321);
+    EXPECT_EQ(nlohmann::json::parse(folder.Prefs()["DATA_corrupt_1"].get<std::string>()), prefs["DATA"]);
+}
+
+TEST(DataRoundtripScenario, ASaveFolderThatCannotBeWrittenIsInTheResult) {
+    SaveFolder folder;
+    RunResult fine = Headless(folder.Args("2026-12-17T10:00:00+07:00"));
+    EXPECT_EQ(fine.result["saveWritable"], true) << fine.out;
+
+    const std::string blocked = (folder.path() / "blocked").string();
+    std::ofstream(blocked) << "a file where the save folder should be";
+    RunResult lost = Headless("--scenario data-roundtrip --data-dir " + blocked);
+    EXPECT_EQ(lost.exitCode, 0) << lost.out;
+    EXPECT_EQ(lost.result["saveWritable"], false) << lost.out;
+    EXPECT_NE(lost.out.find("progress cannot be saved"), std::string::npos) << lost.out;
+}

@@ -232,6 +232,7 @@ TEST_F(FilePrefsStoreTest, AFailedWriteIsLoggedByKeyAndRetriedBySave) {
         eng::LogCapture log;
         s.SetString("DATA", kProgress);
         EXPECT_TRUE(s.HasUnsavedChanges());
+        EXPECT_FALSE(s.IsWritable());
         EXPECT_TRUE(log.Contains("key 'DATA'"));
         EXPECT_TRUE(log.Contains("prefs.json.tmp"));
         ExpectNoValueLogged(log);
@@ -242,6 +243,7 @@ TEST_F(FilePrefsStoreTest, AFailedWriteIsLoggedByKeyAndRetriedBySave) {
     fs::remove(tmp);
     s.Save();
     EXPECT_FALSE(s.HasUnsavedChanges());
+    EXPECT_TRUE(s.IsWritable());
     EXPECT_EQ(FilePrefsStore(dir).GetString("DATA"), kProgress);
 }
 
@@ -256,6 +258,12 @@ TEST_F(FilePrefsStoreTest, ForeignValuesInTheFileReadAsDefaults) {
     EXPECT_EQ(s.GetInt("flag", -1), -1);
     EXPECT_EQ(s.GetString("list"), std::nullopt);
     EXPECT_TRUE(s.HasKey("list"));
+    // Whatever a key holds can still be kept as text.
+    EXPECT_EQ(s.GetAsText("list"), "[1]");
+    EXPECT_EQ(s.GetAsText("big"), "5000000000");
+    EXPECT_EQ(s.GetAsText("flag"), "true");
+    EXPECT_EQ(s.GetAsText("name"), "x");
+    EXPECT_EQ(s.GetAsText("none"), std::nullopt);
     s.SetInt("real", 2);  // kept entries survive the rewrite
     EXPECT_EQ(Parse(file)["list"], nlohmann::ordered_json::array({1}));
 }
@@ -268,4 +276,33 @@ TEST_F(FilePrefsStoreTest, TextThatIsNotUtf8DoesNotStopTheWrite) {
     FilePrefsStore reopened(dir);
     EXPECT_EQ(reopened.GetInt("after", 0), 1);
     EXPECT_EQ(reopened.GetString("name"), "bad\xEF\xBF\xBD" "byte");  // U+FFFD in place of the bad byte
+}
+
+TEST_F(FilePrefsStoreTest, ADataDirectoryThatCannotBeWrittenIsFoundOnOpen) {
+    // A file where the directory should be: no write can land there, even for root.
+    fs::create_directories(dir.parent_path());
+    Write(dir, "not a folder");
+    eng::LogCapture log;
+    FilePrefsStore s(dir);
+    EXPECT_FALSE(s.IsWritable());
+    EXPECT_TRUE(log.Contains("cannot be written"));
+    s.SetString("DATA", kProgress);
+    EXPECT_FALSE(s.IsWritable());
+    EXPECT_EQ(s.GetString("DATA"), kProgress) << "the game runs on what it set";
+    ExpectNoValueLogged(log);
+}
+
+TEST_F(FilePrefsStoreTest, AReadOnlyDataDirectoryIsFoundOnOpen) {
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(dir / "probe")) {  // root writes anyway
+        fs::remove(dir / "probe");
+        fs::permissions(dir, fs::perms::owner_all);
+        GTEST_SKIP() << "this user can write to a read-only directory";
+    }
+    eng::LogCapture log;
+    FilePrefsStore s(dir);
+    EXPECT_FALSE(s.IsWritable());
+    EXPECT_TRUE(log.Contains("cannot be written"));
+    fs::permissions(dir, fs::perms::owner_all);
 }

@@ -1,10 +1,12 @@
 // Per-frame pointer input built from scripted touches and mouse actions: touch phases against the
-// previous frame, the primary pointer across several fingers, the mouse, and fingers a backend loses.
+// previous frame, the primary pointer across several fingers, the mouse, fingers a backend loses, and
+// the contract of a source's poll.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/testing/TestHost.h"
@@ -156,6 +158,42 @@ TEST(InputState, AFingerLiftedAndTouchedAgainWithinAFrameEndsAndBeginsAgain) {
     s.Sample(f);
     EXPECT_EQ(Describe(s.touches()), "2:Ended@10,10 2:Began@90,90");
     EXPECT_TRUE(s.pointerHeld());
+}
+
+TEST(Input, AMousePressAfterALostReleaseStillPressesAndAStrayReleaseIsIgnored) {
+    eng::test::Host host;
+    auto& in = host.input();
+    in.MouseUp();  // pressed outside the window, released inside
+    host.Frame();
+    EXPECT_EQ(Now(), " |");
+    in.MouseDown({10, 10});
+    host.Frame();
+    in.MouseDown({20, 20});  // the release went missing outside the window
+    host.Frame();
+    EXPECT_EQ(Now(), " | down held");
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 20);
+}
+
+TEST(InputSource, PollAppendsToTheClearedFrameAndKeepsItsStorage) {
+    eng::ScriptedInput source;
+    eng::RawInputFrame frame;
+    frame.touches.reserve(8);
+    source.TouchBegin(4, {30, 40});
+    for (int i = 0; i < 3; ++i) {  // touched, then held
+        frame.Clear();
+        source.Poll(frame);
+        ASSERT_EQ(frame.touches.size(), 1u);
+        EXPECT_TRUE(frame.touches[0].down);
+        EXPECT_GE(frame.touches.capacity(), 8u);
+    }
+    source.MouseDown({5, 6});
+    frame.Clear();
+    source.Poll(frame);
+    EXPECT_TRUE(frame.mouseKnown && frame.mouseButton && frame.mousePressed);
+    frame.Clear();
+    EXPECT_TRUE(frame.touches.empty());
+    EXPECT_FALSE(frame.mouseKnown || frame.mouseButton || frame.mousePressed || frame.mouseReleased);
+    EXPECT_GE(frame.touches.capacity(), 8u);
 }
 
 }  // namespace

@@ -73,6 +73,16 @@ TYPED_TEST(PrefsStoreContract, AKeyHoldsOneTypeAtATime) {
     EXPECT_EQ(s.GetInt("k", -1), 6);
 }
 
+TYPED_TEST(PrefsStoreContract, AnyValueReadsAsTextToBeKeptAside) {
+    auto& s = *this->store;
+    s.SetString("DATA", "{\"gold\":1}");
+    s.SetInt("count", -12);
+    EXPECT_EQ(s.GetAsText("DATA"), "{\"gold\":1}");
+    EXPECT_EQ(s.GetAsText("count"), "-12");
+    EXPECT_EQ(s.GetAsText("none"), std::nullopt);
+    EXPECT_TRUE(s.IsWritable());
+}
+
 TYPED_TEST(PrefsStoreContract, DeleteRemovesOnlyThatKey) {
     auto& s = *this->store;
     s.SetString("a", "1");

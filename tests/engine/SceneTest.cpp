@@ -70,4 +70,35 @@ TEST(Scene, RuntimeObjectsBelongToTheActiveSceneAndGoWithIt) {
     EXPECT_FALSE(made);
 }
 
+// Asks for a registry object while its scene tears down, as a singleton's lookup does from a teardown hook.
+class AsksWhileTornDown : public eng::Behaviour {
+public:
+    std::string hook;  // "OnDisable" or "OnDestroy"
+    void OnDisable() override { Ask("OnDisable"); }
+    void OnDestroy() override { Ask("OnDestroy"); }
+    void Ask(const char* now) {
+        if (hook == now && eng::World::Current().FindNode("Registry") == nullptr) eng::Node::Create("Registry");
+    }
+};
+
+TEST(Scene, AnObjectMadeWhileTheOldSceneTearsDownGoesToTheIncomingOne) {
+    for (const char* hook : {"OnDisable", "OnDestroy"}) {
+        SCOPED_TRACE(hook);
+        eng::test::Host host;
+        auto& scenes = host.engine().scenes();
+        ASSERT_TRUE(scenes.LoadNow("Menu"));
+        eng::Node::Create("Asker").AddComponent<AsksWhileTornDown>().hook = hook;
+        ASSERT_TRUE(scenes.LoadNow("Battle"));
+        auto& world = eng::World::Current();
+        eng::Ref<eng::Node> registry(world.FindNode("Registry"));
+        ASSERT_TRUE(registry);
+        EXPECT_EQ(registry->scene()->name(), "Battle");
+        ASSERT_EQ(world.scenes().size(), 2u);  // the kept scene and Battle: Menu is gone
+        EXPECT_EQ(world.scenes()[1]->name(), "Battle");
+        EXPECT_NE(world.FindNode("BattleRoot"), nullptr);
+        ASSERT_TRUE(scenes.LoadNow("Menu"));
+        EXPECT_FALSE(registry);  // it went with the scene it was made in
+    }
+}
+
 }  // namespace

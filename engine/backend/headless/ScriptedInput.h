@@ -1,12 +1,14 @@
 #pragma once
 // Touches and mouse actions a test or a script gives the headless backend. Every call is queued and
 // applied, in call order, at the next frame's input step; the engine computes phases from the previous
-// frame. A finger that touches and lifts before one input step is reported down in that frame and
-// lifted in the next, as the SDL backend does, so a quick tap is never lost.
+// frame. Fingers and the mouse follow the same rules as on a device (PointerTracker): a finger that
+// touches and lifts before one input step is reported down in that frame and lifted in the next, so a
+// quick tap is never lost.
 #include <cstdint>
 #include <vector>
 
 #include "engine/input/IInputSource.h"
+#include "engine/input/PointerTracker.h"
 
 namespace eng {
 
@@ -15,7 +17,7 @@ public:
     void TouchBegin(int64_t fingerId, Vec2 position);  // a finger already down just moves there
     void TouchMove(int64_t fingerId, Vec2 position);   // ignored for a finger that is not down
     void TouchEnd(int64_t fingerId);                   // ignored for a finger that is not down
-    void MouseDown(Vec2 position);                     // the primary button, at that position
+    void MouseDown(Vec2 position);                     // the primary button, at that position (a press)
     void MouseMove(Vec2 position);                     // the mouse moves, button unchanged
     void MouseUp();                                    // where the mouse is
 
@@ -32,23 +34,11 @@ private:
         int64_t fingerId = 0;
         Vec2 position;
     };
-    struct Finger {
-        int64_t id;
-        Vec2 position;
-        bool liftNow = false;       // lifted before this input step
-        bool liftLater = false;     // lifted in the step it touched: reported lifted in the next
-        bool newThisFrame = false;  // touched before this input step
-    };
-    Finger* DownFinger(int64_t id);  // the finger still down with that id, or null
     void Apply(const Action& a);
 
     std::vector<Action> pending_;
-    std::vector<Finger> fingers_;  // in the order they touched
-    Vec2 mouse_;
-    bool mouseKnown_ = false;
-    bool mouseButton_ = false;
-    bool mousePressed_ = false;
-    bool mouseReleased_ = false;
+    std::vector<Action> applying_;  // this step's actions; swapped with pending_ so both keep storage
+    PointerTracker pointers_;
 };
 
 }  // namespace eng

@@ -14,11 +14,11 @@ public:
         if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
         events_.push_back(event);
     }
-    // Every queued event in arrival order; the queue is empty afterwards.
-    std::vector<SDL_Event> TakeAll() {
-        std::vector<SDL_Event> taken;
-        taken.swap(events_);
-        return taken;
+    // Every queued event in arrival order into `out` (emptied first); the queue is empty afterwards.
+    // Both vectors keep their storage, so a frame of events allocates nothing once they have grown.
+    void TakeAll(std::vector<SDL_Event>& out) {
+        out.clear();
+        out.swap(events_);
     }
 
 private:

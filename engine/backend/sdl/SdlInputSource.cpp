@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/backend/sdl/SdlContext.h"
@@ -12,6 +11,8 @@ namespace eng {
 
 SdlInputSource::SdlInputSource(std::shared_ptr<SdlContext> context, std::shared_ptr<SdlInputQueue> queue)
     : context_(std::move(context)), queue_(std::move(queue)) {}
+
+SdlInputSource::~SdlInputSource() = default;
 
 SdlInputSource::Metrics SdlInputSource::CurrentMetrics() const {
     Metrics m;
@@ -26,14 +27,6 @@ SdlInputSource::Metrics SdlInputSource::CurrentMetrics() const {
     return m;
 }
 
-SdlInputSource::Finger& SdlInputSource::FingerById(int64_t id, Vec2 position) {
-    for (Finger& f : fingers_)
-        if (f.id == id && !f.liftNow && !f.liftLater) return f;
-    fingers_.push_back(Finger{id, position});
-    fingers_.back().newThisFrame = true;
-    return fingers_.back();
-}
-
 void SdlInputSource::Apply(const SDL_Event& event, const Metrics& m) {
     auto fingerPixels = [&m](float nx, float ny) { return Vec2{nx * m.output.x, (1.0f - ny) * m.output.y}; };
     auto mousePixels = [&m](int x, int y) {
@@ -45,28 +38,28 @@ void SdlInputSource::Apply(const SDL_Event& event, const Metrics& m) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a mouse posing as a finger
+            auto id = static_cast<int64_t>(event.tfinger.fingerId);
             Vec2 p = fingerPixels(event.tfinger.x, event.tfinger.y);
-            Finger& f = FingerById(static_cast<int64_t>(event.tfinger.fingerId), p);
-            f.position = p;
-            if (event.type == SDL_FINGERUP) (f.newThisFrame ? f.liftLater : f.liftNow) = true;
+            if (event.type == SDL_FINGERDOWN) {
+                pointers_.FingerDown(id, p);
+            } else {
+                pointers_.FingerMove(id, p);  // a lift reports where the finger left the glass
+                if (event.type == SDL_FINGERUP) pointers_.FingerUp(id);
+            }
             break;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger posing as a mouse
-            mouseKnown_ = true;
-            mousePosition_ = mousePixels(event.motion.x, event.motion.y);
+            pointers_.MouseMove(mousePixels(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            mouseKnown_ = true;
-            mousePosition_ = mousePixels(event.button.x, event.button.y);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                mouseButton_ = true;
-                mousePressed_ = true;
+                pointers_.MouseButtonDown(mousePixels(event.button.x, event.button.y));
             } else {
-                mouseButton_ = false;
-                mouseReleased_ = true;
+                pointers_.MouseMove(mousePixels(event.button.x, event.button.y));
+                pointers_.MouseButtonUp();
             }
             break;
         default:
@@ -75,31 +68,13 @@ void SdlInputSource::Apply(const SDL_Event& event, const Metrics& m) {
 }
 
 void SdlInputSource::Poll(RawInputFrame& out) {
-    // Taps held back last frame are lifted now, before this frame's events arrive.
-    for (Finger& f : fingers_) {
-        f.newThisFrame = false;
-        if (f.liftLater) {
-            f.liftLater = false;
-            f.liftNow = true;
-        }
-    }
-    mousePressed_ = false;
-    mouseReleased_ = false;
-    std::vector<SDL_Event> events = queue_->TakeAll();
-    if (!events.empty()) {
+    pointers_.BeginFrame();
+    queue_->TakeAll(events_);
+    if (!events_.empty()) {
         Metrics metrics = CurrentMetrics();
-        for (const SDL_Event& e : events) Apply(e, metrics);
+        for (const SDL_Event& e : events_) Apply(e, metrics);
     }
-
-    out = RawInputFrame{};
-    for (const Finger& f : fingers_) out.touches.push_back(RawTouch{f.id, f.position, !f.liftNow});
-    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.liftNow; }),
-                   fingers_.end());
-    out.mouseKnown = mouseKnown_;
-    out.mousePosition = mousePosition_;
-    out.mouseButton = mouseButton_;
-    out.mousePressed = mousePressed_;
-    out.mouseReleased = mouseReleased_;
+    pointers_.Report(out);
 }
 
 }  // namespace eng

@@ -62,6 +62,36 @@ TEST_F(StateFixture, NegativeDelayStartsThatMuchBeforeThePreviousEnds) {
     EXPECT_EQ(state.Current(0), step);
 }
 
+TEST_F(StateFixture, EntryQueuedAfterALoopStartsWhenThePassInProgressEnds) {
+    struct Case { float queuedAt, delay, startsAt; };
+    const Case cases[] = {{0.5f, 0, 1}, {2.5f, 0, 3}, {2.5f, -0.25f, 2.75f}, {3, 0, 4}, {2.9f, -0.25f, 2.75f}};
+    for (const Case& c : cases) {
+        TrackEntry* wave = state.SetAnimation(0, "wave", true);
+        state.Update(c.queuedAt);
+        TrackEntry* step = state.AddAnimation(0, "step", false, c.delay);
+        EXPECT_FLOAT_EQ(step->delay, c.startsAt) << c.queuedAt << " " << c.delay;
+        if (c.startsAt > c.queuedAt) {
+            state.Update(c.startsAt - c.queuedAt - 0.01f);
+            EXPECT_EQ(state.Current(0), wave) << c.queuedAt << " " << c.delay;
+        }
+        state.Update(0.02f);
+        EXPECT_EQ(state.Current(0), step) << c.queuedAt << " " << c.delay;
+    }
+}
+
+TEST_F(StateFixture, LoopQueuedBehindAnotherEntryHandsOverAfterItsFirstPass) {
+    state.SetAnimation(0, "wave", false);
+    TrackEntry* step = state.AddAnimation(0, "step", true, 0);
+    TrackEntry* grip = state.AddAnimation(0, "grip", false, 0);
+    state.Update(1.5f);
+    EXPECT_EQ(state.Current(0), step);
+    state.Update(0.4f);
+    EXPECT_EQ(state.Current(0), step);
+    state.Update(0.2f);
+    EXPECT_EQ(state.Current(0), grip);
+    EXPECT_NEAR(grip->trackTime, 0.1f, 1e-5);
+}
+
 TEST_F(StateFixture, EntryQueuedLongAfterThePreviousEndedStartsFresh) {
     state.SetAnimation(0, "wave", false);
     state.Update(10);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "game/config/CachedList.h"
 #include "game/config/ConfigList.h"
 #include "game/config/LevelCf.h"
 #include "game/core/RewardType.h"
@@ -38,14 +39,31 @@ TEST(ConfigList, LevelGettersDivideBy100AndCacheTheirLists) {
     EXPECT_FLOAT_EQ(level.HPScale(), 1.11f);
     EXPECT_FLOAT_EQ(level.EnemyCombatScale(), 5.4f);
     EXPECT_FLOAT_EQ(level.BossCombatScale(), 1.025f);
+    // A second call hands out the same storage: a fresh parse would have moved in a new buffer.
+    const int* waves = level.WaveIds().data();
     EXPECT_EQ(level.WaveIds(), (std::vector<int>{15, 16, 19}));
-    EXPECT_EQ(&level.WaveIds(), &level.WaveIds());
+    EXPECT_EQ(level.WaveIds().data(), waves);
 
-    const std::vector<int>& loot = level.LootTable();
-    EXPECT_EQ(loot, (std::vector<int>{30, 6, 12}));
-    const std::vector<int>& again = level.LootTable();
-    EXPECT_EQ(&loot, &again);
-    EXPECT_EQ(loot.data(), again.data());
+    const int* loot = level.LootTable().data();
+    EXPECT_EQ(level.LootTable(), (std::vector<int>{30, 6, 12}));
+    EXPECT_EQ(level.LootTable().data(), loot);
+}
+
+TEST(ConfigList, CachedListParsesOnceEvenWhenTheListIsEmpty) {
+    int parses = 0;
+    auto parse = [&parses](std::string_view text) {
+        ++parses;
+        return ConfigList::Ints(text);
+    };
+    CachedList<int> filled;
+    EXPECT_EQ(filled.Get("4;5", parse), (std::vector<int>{4, 5}));
+    EXPECT_EQ(filled.Get("4;5", parse), (std::vector<int>{4, 5}));
+    EXPECT_EQ(parses, 1);
+
+    CachedList<int> empty;
+    EXPECT_TRUE(empty.Get("", parse).empty());
+    EXPECT_TRUE(empty.Get("", parse).empty());
+    EXPECT_EQ(parses, 2);
 }
 
 }  // namespace orbitwing

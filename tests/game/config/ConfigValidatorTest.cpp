@@ -74,6 +74,13 @@ TEST(ConfigValidator, EachRuleNamesItsViolation) {
         {"LanguageCf", ",txtLock,level,Clear level _level to unlock,", ",txtLock,level,Clear level _levels to unlock,",
          "LanguageCf key txtLock en: placeholder _level runs into a longer word"},
         {"PackageIAPCf", ",30000;5;20;100,0;8;4;0", ",30000;5;20;100,0;12;4;0", "PackageIAPCf id 2 type: booster 12 is not in BoosterCf"},
+        // A comma inside a text shifts the translation one column right; the table still loads.
+        {"LanguageCf", ",txtLock,level,Clear level _level to unlock,", ",txtLock,level,Clear level _level, then unlock,",
+         "LanguageCf line 7 column 6: 6 cells for 5 columns, 'Vượt qua màn _level để mở khóa' is past the last column"},
+        {"LevelCf", "id,waveId,hpScale,", "id,waves,hpScale,",
+         "LevelCf line 1 column 2: header 'waves' where the record's column is 'waveId'"},
+        {"LevelCf", ",life1,life2,life3", ",life1,life2,life3,life4",
+         "LevelCf line 1 column 20: header 'life4' has no column in the record (it has 19)"},
     };
     DirectoryFiles files(ORBITWING_ASSET_ROOT);
     eng::LogCapture log;  // a malformed list entry is also logged when read

@@ -46,6 +46,22 @@ std::vector<int> Ids(const ProbeCf& table) {
 
 }  // namespace
 
+TEST(TKDataTable, AMismatchedHeaderOrARowPastTheLastColumnLoadsWithWarnings) {
+    ProbeCf table;
+    ASSERT_TRUE(table.CreateBinaryFile("id,name,scale,list\n1,a,1,\n2,b,2,7,\n3,c,3,5,7\n"));
+    EXPECT_EQ(table.RecordCount(), 3u);
+    EXPECT_TRUE(table.warnings().size() == 1u && table.warnings()[0].find("line 4 column 5: 5 cells for 4 columns, '7'") !=
+                                                     std::string::npos)
+        << (table.warnings().empty() ? "no warning" : table.warnings()[0]);  // the trailing comma of line 3 is harmless
+    EXPECT_EQ(table.Get(3)->list, "5");  // the shifted cell lands where its position says
+
+    ASSERT_TRUE(table.CreateBinaryFile("id,name\n1,a\n"));
+    ASSERT_EQ(table.warnings().size(), 2u);
+    EXPECT_EQ(table.warnings()[0], "ProbeCf line 1 column 3: header '' where the record's column is 'scale'; cells are read by position");
+    EXPECT_TRUE(table.CreateBinaryFile(" id ,name,scale,list\r\n1,a\r\n"));
+    EXPECT_TRUE(table.warnings().empty());
+}
+
 TEST(TKDataTable, FillsFieldsByPositionAndSortsByKey) {
     ProbeCf table;
     // The header's names do not matter: only the position of a cell does.
@@ -105,6 +121,8 @@ TEST(TKDataTable, CellThatIsNotANumberStopsTheImportNamingTablePlaceAndColumn) {
         {"id,name,scale,list\n3000000000,a,1,\n", {"column 1", "'3000000000'", "not an integer"}},
         {"id,name,scale,list\n1,a,1.5.2,\n", {"column 3", "'1.5.2'"}},
         {"id,name,scale,list\n\r\n\r\n7,a,1e,\n", {"row 1", "line 4", "'1e'"}},
+        // A comma in the name pushes its second half into the number column.
+        {"id,name,scale,list\n1,Hello, pilot,1.5,5;10\n", {"column 3", "' pilot'", "5 cells for 4 columns, '5;10' is past the last column"}},
     };
     for (const Case& c : cases) {
         ProbeCf table;

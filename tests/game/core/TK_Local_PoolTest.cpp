@@ -103,4 +103,33 @@ TEST(TK_Local_Pool, ATemplatePathGivesCopiesOfTheAsset) {
     EXPECT_EQ(missing.Spawn(), nullptr);
 }
 
+TEST(TK_Local_Pool, UnderAnInactiveParentCopiesAreReadyAndNothingIsHandedOutUntilItIsActive) {
+    eng::test::Host host;
+    eng::Node& parent = eng::Node::Create("Pickups");
+    parent.SetActive(false);
+    TK_Local_Pool<PoolItem> pool(Model(), 2, &parent);
+    ASSERT_EQ(pool.list().size(), 2u);
+    for (const auto& item : pool.list()) {
+        EXPECT_EQ(item->creates, 1);  // ready for its owner before the first hand-out
+        EXPECT_EQ(item->enables, 0);  // never live yet
+        EXPECT_FALSE(item->node().activeSelf());
+    }
+
+    eng::LogCapture log;
+    EXPECT_EQ(pool.Spawn(), nullptr);
+    EXPECT_EQ(pool.Spawn(), nullptr);
+    EXPECT_EQ(pool.index(), -1);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("\"Pickups\" is inactive"));
+
+    parent.SetActive(true);
+    PoolItem* first = pool.Spawn();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(IndexOf(pool, first), 0);
+    EXPECT_TRUE(first->node().activeInHierarchy());
+    EXPECT_EQ(first->creates, 1);
+    EXPECT_EQ(first->enables, 1);
+    EXPECT_FALSE(pool.list()[1]->node().activeSelf());  // a refused hand-out left nothing switched on
+}
+
 }  // namespace

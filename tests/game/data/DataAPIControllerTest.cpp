@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/backend/headless/FakeWallClock.h"
+#include "engine/base/Log.h"
 #include "engine/object/Node.h"
 #include "engine/reflect/Json.h"
 #include "game/services/OrvoSDK.h"
@@ -192,6 +194,28 @@ TEST(DataAPIController, CurrenciesAddWithoutClamping) {
     EXPECT_EQ(world.api().GetGold(), -100);
     world.api().UpdateCrystal(-3);
     EXPECT_EQ(world.api().GetCrystal(), -3);
+}
+
+TEST(DataAPIController, CountsStopAtTheLimitOfAStoredNumberInsteadOfOverflowing) {
+    DataTestWorld world;
+    DataAPIController& api = world.api();
+    eng::LogCapture log;
+    api.UpdateGold(INT32_MAX);
+    EXPECT_EQ(api.GetGold(), INT32_MAX);
+    api.UpdateCrystal(INT32_MIN);
+    api.UpdateCrystal(-1);
+    EXPECT_EQ(api.GetCrystal(), INT32_MIN);
+    api.AddBooster(2, INT32_MAX);
+    api.AddBooster(2, 5);
+    EXPECT_EQ(api.GetBoosterData(2)->amount, INT32_MAX);
+    api.AddBox(1, INT32_MIN);
+    api.AddBox(1, -1);
+    EXPECT_EQ(api.GetBoxData(1)->amount, INT32_MIN);
+    api.AddRobotCard(1, INT32_MAX);
+    api.AddRobotCard(1, 1);
+    EXPECT_EQ(api.GetRobotData(1)->card, INT32_MAX);
+    EXPECT_TRUE(log.Contains("gold is held at its limit"));
+    EXPECT_EQ(world.StoredDocument().gold, INT32_MAX) << "and it reads back";
 }
 
 TEST(DataAPIController, ShipLevelsAndAdvertCounts) {

@@ -23,10 +23,11 @@ inline int64_t At(int year, int month, int day, int hour = 10) {
 
 class DataTestWorld {
 public:
-    // Starts at `unixNow` (+07:00) over `store` (a fresh install when none), in the device language.
+    // Starts at `unixNow` over `store` (a fresh install when none), in the device language, with the
+    // device in the zone `utcOffsetSeconds` ahead of UTC.
     explicit DataTestWorld(int64_t unixNow = At(2026, 12, 17), const eng::MemoryPrefsStore* store = nullptr,
-                           int languageCode = 10)
-        : host_(Options(unixNow, languageCode)) {
+                           int languageCode = 10, int utcOffsetSeconds = 7 * 3600)
+        : host_(Options(unixNow, languageCode, utcOffsetSeconds)) {
         if (store) prefs() = *store;
         EXPECT_TRUE(ConfigManager::ins().LoadAll(*host_.engine().platform().files)) << ConfigManager::ins().error();
         DataAPIController::ins().InitData({});
@@ -49,11 +50,11 @@ public:
     }
 
 private:
-    static eng::test::HostOptions Options(int64_t unixNow, int languageCode) {
+    static eng::test::HostOptions Options(int64_t unixNow, int languageCode, int utcOffsetSeconds) {
         eng::test::HostOptions o;
         o.assetRoot = ORBITWING_ASSET_ROOT;
         o.wallClockUnix = unixNow;
-        o.utcOffsetSeconds = 7 * 3600;
+        o.utcOffsetSeconds = utcOffsetSeconds;
         o.languageCode = languageCode;
         return o;
     }

@@ -116,3 +116,51 @@ TEST(LoginRollOver, DayIsTheLocalDateInTheDevicesOffset) {
 }
 
 }  // namespace orbitwing
+
+namespace orbitwing {
+
+TEST(LoginRollOver, AChangeOfZoneIsNoNewDayOnItsOwn) {
+    constexpr int kHanoi = 7 * 3600, kNewYork = -5 * 3600;
+    auto moment = [](int day, int hour, int offset) {
+        return eng::LocalDateTime::FromLocal(2026, 12, day, hour, 0, 0, offset)->unixSeconds;
+    };
+    struct Case {
+        const char* name;
+        int64_t claimAt;
+        int claimZone;
+        int64_t startAt;
+        int startZone;
+        bool newDay;
+    } cases[] = {
+        // The same instant seen from the other zone: the 16th there, yet the claim of the 17th stands.
+        {"west, same instant", moment(17, 10, kHanoi), kHanoi, moment(17, 10, kHanoi), kNewYork, false},
+        // Claimed late on the 17th, restarted at once: the 17th in New York too.
+        {"west, late claim, same instant", moment(17, 23, kHanoi), kHanoi, moment(17, 23, kHanoi), kNewYork, false},
+        {"west, later that day", moment(17, 10, kHanoi), kHanoi, moment(17, 20, kNewYork), kNewYork, false},
+        {"west, next local day", moment(17, 10, kHanoi), kHanoi, moment(18, 1, kNewYork), kNewYork, true},
+        // Flying east at the same instant reaches the 17th, but the day claimed in New York is not over.
+        {"east, same instant", moment(16, 22, kNewYork), kNewYork, moment(16, 22, kNewYork), kHanoi, false},
+        {"east, once the claimed day is over", moment(16, 22, kNewYork), kNewYork, moment(17, 13, kHanoi), kHanoi, true},
+        {"east, two days on", moment(16, 22, kNewYork), kNewYork, moment(18, 10, kHanoi), kHanoi, true},
+        // A daylight-saving shift of one hour is no day either way, and skips none.
+        {"offset one hour ahead, same day", moment(17, 10, 3600), 3600, moment(17, 23, 7200) + 1800, 7200, false},
+        {"offset one hour ahead, next day", moment(17, 10, 3600), 3600, moment(18, 10, 7200), 7200, true},
+        {"offset one hour back, same day", moment(17, 1, 7200), 7200, moment(17, 23, 3600) + 1800, 3600, false},
+    };
+    for (const Case& c : cases) {
+        eng::MemoryPrefsStore disk;
+        {
+            test::DataTestWorld claim(c.claimAt, nullptr, 10, c.claimZone);
+            claim.api().CheckDailyReward();
+            ASSERT_EQ(claim.data().login.currentReward, 1) << c.name;
+            disk = claim.prefs();
+        }
+        test::DataTestWorld start(c.startAt, &disk, 10, c.startZone);
+        EXPECT_EQ(start.model().wasNewDay(), c.newDay) << c.name;
+        EXPECT_EQ(start.data().login.isTodayRewarded, !c.newDay) << c.name;
+        start.api().CheckDailyReward();
+        EXPECT_EQ(start.data().login.currentReward, c.newDay ? 2 : 1) << c.name << ": rewards claimed";
+    }
+}
+
+}  // namespace orbitwing

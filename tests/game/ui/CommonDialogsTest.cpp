@@ -188,31 +188,35 @@ TEST(RewardDialog, OkWorksAfterTheEntranceAndAZeroAmountHasNoText) {
 }
 
 TEST(OfferGrants, GrantEverythingListTheAdvertsLastAndShowTheRewardDialog) {
-    UiTestWorld w;
-    const int gold = w.api().GetGold(), boxes = w.api().GetBoxData(1)->amount;
-    GameUltis::ProcessNoAds();
-    EXPECT_EQ(w.api().GetGold() - gold, 20000);
-    EXPECT_EQ(w.api().GetBoxData(1)->amount - boxes, 1);
-    EXPECT_TRUE(w.api().IsRemoveAds());
-    ASSERT_EQ(GameUltis::singleReward().size(), 3u);
-    EXPECT_EQ(GameUltis::singleReward().back().rewardType, RewardType::NO_ADS);
-    EXPECT_TRUE(w.dialogs().IsShowing(DialogIndex::REWARD));
-    EXPECT_EQ(ShownFrames(w), 3);
-
-    UiTestWorld w2;
-    const int crystal = w2.api().GetCrystal();
-    GameUltis::ProcessIAPPackage(4);  // gold, crystal, box 3, cards of robot 7, and no adverts
-    EXPECT_EQ(w2.api().GetCrystal() - crystal, 500);
-    ASSERT_EQ(GameUltis::multiReward().size(), 5u);
-    EXPECT_EQ(GameUltis::multiReward().back().rewardType, RewardType::NO_ADS);
-    EXPECT_TRUE(w2.api().IsRemoveAds());
-
-    UiTestWorld w3;
-    GameUltis::ProcessIAPGold(1);  // no bonus: only the gold is listed
-    ASSERT_EQ(GameUltis::singleReward().size(), 1u);
-    EXPECT_FALSE(w3.api().IsRemoveAds());
-    GameUltis::ProcessIAPCrystal(99);  // no such offer: nothing
-    EXPECT_EQ(GameUltis::singleReward().size(), 1u);
+    {
+        UiTestWorld w;
+        const int gold = w.api().GetGold(), boxes = w.api().GetBoxData(1)->amount;
+        GameUltis::ProcessNoAds();
+        EXPECT_EQ(w.api().GetGold() - gold, 20000);
+        EXPECT_EQ(w.api().GetBoxData(1)->amount - boxes, 1);
+        EXPECT_TRUE(w.api().IsRemoveAds());
+        ASSERT_EQ(GameUltis::singleReward().size(), 3u);
+        EXPECT_EQ(GameUltis::singleReward().back().rewardType, RewardType::NO_ADS);
+        EXPECT_TRUE(w.dialogs().IsShowing(DialogIndex::REWARD));
+        EXPECT_EQ(ShownFrames(w), 3);
+    }
+    {
+        UiTestWorld w;
+        const int crystal = w.api().GetCrystal();
+        GameUltis::ProcessIAPPackage(4);  // gold, crystal, box 3, cards of robot 7, and no adverts
+        EXPECT_EQ(w.api().GetCrystal() - crystal, 500);
+        ASSERT_EQ(GameUltis::multiReward().size(), 5u);
+        EXPECT_EQ(GameUltis::multiReward().back().rewardType, RewardType::NO_ADS);
+        EXPECT_TRUE(w.api().IsRemoveAds());
+    }
+    {
+        UiTestWorld w;
+        GameUltis::ProcessIAPGold(1);  // no bonus: only the gold is listed
+        ASSERT_EQ(GameUltis::singleReward().size(), 1u);
+        EXPECT_FALSE(w.api().IsRemoveAds());
+        GameUltis::ProcessIAPCrystal(99);  // no such offer: nothing
+        EXPECT_EQ(GameUltis::singleReward().size(), 1u);
+    }
 }
 
 TEST(SettingView, SwitchesAreSavedAndGreyedAndTheLanguageArrowsRetranslateEverything) {
