@@ -22,6 +22,7 @@
 #include "game/mission/MissionNavigator.h"
 #include "game/services/AdsHelper.h"
 #include "game/ui/Buffer.h"
+#include "game/ui/ConfirmDialogUltis.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ErrorScreen.h"
 #include "game/ui/LoadScenceManager.h"
@@ -147,6 +148,10 @@ bool BootLoader::OtherSetup(const std::function<void()>& callBack) {
     MissionNavigator::currentScene = [] {
         const std::string& requested = LoadScenceManager::ins().curScence;
         return requested.empty() ? eng::SceneManager::Current().activeSceneName() : requested;
+    };
+    // The tutorial's skip leaves the battle for the menu behind the loading view.
+    ConfirmDialogUltis::loadMenuScene = [] {
+        LoadScenceManager::ins().LoadByName(ScenceConfig::GAME_SCENCE, ScenceConfig::BUFFER_SCENCE, nullptr);
     };
     LoadScenceManager::ins().OnLoadScenceByNameComplete.Subscribe(node(), [this](const std::string& name) {
         OnScenceLoaded(name);

@@ -16,6 +16,7 @@
 #include "game/fx/SFXManager.h"
 #include "game/mission/MissionMaster.h"
 #include "game/services/AdsHelper.h"
+#include "game/ui/ConfirmDialogUltis.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ErrorScreen.h"
 #include "game/ui/ViewManager.h"
@@ -66,6 +67,14 @@ TEST(BootLoader, RunsItsStepsInOrderOverSeveralFramesAndAFirstStartGoesToTheTuto
     EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::EmptyView);
     // Until the battle exists the battle scene shows the battle's backdrop.
     ASSERT_NE(BackdropControl::current(), nullptr);
+
+    // The tutorial's skip goes to the menu through the scene switch.
+    ASSERT_TRUE(ConfirmDialogUltis::loadMenuScene);
+    ConfirmDialogUltis::loadMenuScene();
+    EXPECT_TRUE(world.scenes().isLoading);
+    ASSERT_TRUE(world.BootToIdle());
+    EXPECT_EQ(world.activeScene(), "Buffer");
+    EXPECT_EQ(world.appOpenAsked(), 0) << "only the arrival from the boot offers the advert";
 }
 
 TEST(BootLoader, TheManagersOutliveTheBootSceneAndAreTheSameInstancesAfterTheLoad) {
