@@ -10,7 +10,9 @@
 #include "engine/app/Engine.h"
 #include "engine/object/Node.h"
 #include "engine/prefs/FilePrefsStore.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/GameConstant.h"
+#include "game/core/ScenceConfig.h"
 #include "game/fx/FPSDisplay.h"
 #include "engine/time/Time.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -36,7 +38,8 @@ eng::SdlOptions GameWindow() {
 struct Options {
     long frames = -1;  // -1: until the window is closed
     bool fps = false;  // the frame-rate read-out in the top-left corner
-    bool effects = false;  // the effects gallery instead of the sprite gallery
+    bool effects = false;  // the effects gallery instead of the game
+    bool gallery = false;  // the sprite gallery instead of the game
     eng::SdlOptions sdl = GameWindow();
     std::vector<Screenshot> screenshots;
 };
@@ -49,7 +52,8 @@ void PrintUsage(std::FILE* to) {
         "  --data-dir DIR           keep saves in DIR instead of the user's data folder\n"
         "  --width W --height H     window size (default 540 x 960)\n"
         "  --fps                    show the frame time and frame rate\n"
-        "  --effects                show the effects gallery instead of the sprite gallery\n"
+        "  --gallery                show the sprite gallery instead of the game\n"
+        "  --effects                show the effects gallery instead of the game\n"
         "  --help                   this text\n",
         to);
 }
@@ -88,6 +92,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.fps = true;
         } else if (arg == "--effects") {
             o.effects = true;
+        } else if (arg == "--gallery") {
+            o.gallery = true;
         } else if (arg == "--frames" && value(v) && ParseLong(v, n) && n >= 0) {
             o.frames = n;
         } else if ((arg == "--width" || arg == "--height") && value(v) && ParseLong(v, n) && n > 0 && n <= 16384) {
@@ -115,12 +121,18 @@ int ParseOptions(int argc, char** argv, Options& o) {
     return -1;
 }
 
-// The first screen of the desktop build. The game's boot scene takes its place once it exists; until
-// then the sprite gallery (or the effects gallery) shows what the art and the renderer draw.
-void StartFirstScreen(eng::Engine& engine, const Options& o) {
+// The first screen of the desktop build: the game's boot scene, or one of the galleries that show what
+// the art and the renderer draw. False when the boot scene is missing.
+bool StartFirstScreen(eng::Engine& engine, const Options& o) {
     if (o.effects) orbitwing::FxGallery::Build(engine);
-    else orbitwing::SpriteGallery::Build(engine);
-    if (o.fps) eng::Node::Create("FPSDisplay").AddComponent<orbitwing::FPSDisplay>();
+    else if (o.gallery) orbitwing::SpriteGallery::Build(engine);
+    else if (!engine.scenes().LoadNow(orbitwing::ScenceConfig::BOOT_SCENCE)) return false;
+    if (o.fps) {
+        eng::Node& fps = eng::Node::Create("FPSDisplay");
+        fps.AddComponent<orbitwing::FPSDisplay>();
+        eng::KeepAcrossLoads(fps);
+    }
+    return true;
 }
 
 // Runs the game in the window until it is closed (or for the asked frames), writing the asked
@@ -158,6 +170,9 @@ int main(int argc, char** argv) {
     const uint64_t seed = static_cast<uint64_t>(platform.wallClock->UnixNow());
     eng::Engine engine(std::move(platform));
     orbitwing::GameConstant::rnd.Seed(seed);  // every desktop session plays differently
-    StartFirstScreen(engine, options);
+    if (!StartFirstScreen(engine, options)) {
+        std::fputs("orbitwing: the game's start-up scene (assets/Scenes/Boot.scene.json) is missing.\n", stderr);
+        return 1;
+    }
     return RunGame(engine, options);
 }

@@ -15,6 +15,7 @@ public:
     bool earn = true;    // a shown video ends with its reward
     int videosShown = 0; // rewarded videos asked for
     int rateAsked = 0;   // store reviews asked for
+    int appOpenAsked = 0; // app-open adverts asked for (each answered at once: none shown)
 
     void OnUpdate() override {
         if (!pending_) return;
@@ -49,6 +50,7 @@ public:
     bool IsVideoRewardReady() override { return ready; }
     bool IsAppOpenReady() override { return false; }
     void ShowAppOpen(std::function<void(bool)> callback) override {
+        ++appOpenAsked;
         if (callback) callback(false);
     }
     void Share() override {}

@@ -17,23 +17,14 @@
 #include "game/ui/RewardDialogParam.h"
 #include "game/ui/UiLocator.h"
 #include "game/ui/UiText.h"
+#include "game/ui/ViewIndexNames.h"
 #include "game/ui/ViewManager.h"
 
 namespace orbitwing {
 
 namespace {
 
-const std::map<std::string, ViewIndex>& Views() {
-    static const std::map<std::string, ViewIndex> m = {
-        {"EmptyView", ViewIndex::EmptyView}, {"HomeView", ViewIndex::HomeView}, {"UpgradeShipView", ViewIndex::UpgradeShipView},
-        {"MapView", ViewIndex::MapView}, {"ChooseLevelView", ViewIndex::ChooseLevelView}, {"IngameView", ViewIndex::IngameView},
-        {"InventoryView", ViewIndex::InventoryView}, {"SpinView", ViewIndex::SpinView}, {"WinView", ViewIndex::WinView},
-        {"LoseView", ViewIndex::LoseView}, {"DailyRewardView", ViewIndex::DailyRewardView}, {"MissionView", ViewIndex::MissionView},
-        {"TransitionView", ViewIndex::TransitionView}, {"UpgradeRobotView", ViewIndex::UpgradeRobotView},
-        {"EndlessView", ViewIndex::EndlessView}, {"BossView", ViewIndex::BossView}, {"BoxView", ViewIndex::BoxView},
-        {"SettingView", ViewIndex::SettingView}, {"ShopView", ViewIndex::ShopView}};
-    return m;
-}
+const std::map<std::string, ViewIndex>& Views() { return ViewIndexNames::All(); }
 
 const std::map<std::string, DialogIndex>& Dialogs() {
     static const std::map<std::string, DialogIndex> m = {

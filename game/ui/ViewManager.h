@@ -33,6 +33,11 @@ public:
     // The registered view, or none (logged).
     BaseView* GetView(ViewIndex viewIndex) const;
     BaseView* GetCurrentView() const { return currentView.get(); }
+    // Whether a view carries viewIndex (asked before a switch to a screen this build may not have).
+    bool HasView(ViewIndex viewIndex) const {
+        auto it = dicView.find(viewIndex);
+        return it != dicView.end() && it->second;
+    }
     // Whether a switch is between its request and the new view's entrance end.
     bool IsSwitching() const { return switching_; }
 
