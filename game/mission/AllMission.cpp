@@ -45,7 +45,10 @@ std::string AllMission::GetDescription() { return MissionText::Describe(langCfR,
 
 void AllMission::OnGo() { MissionNavigator::OpenView(goView, false); }
 
-void AllMission::AddProgress(int amount) { SetProgress(static_cast<int>(std::min<int64_t>(int64_t{data_.progress} + amount, LastRequire()))); }
+void AllMission::AddProgress(int amount) {
+    // Summed wide so a stored count near the int limit cannot wrap; SetProgress clamps to the target.
+    SetProgress(static_cast<int>(std::clamp<int64_t>(int64_t{data_.progress} + amount, 0, std::max(0, LastRequire()))));
+}
 
 void AllMission::SetProgress(int value) {
     AllMissionData next = data_;
