@@ -27,6 +27,7 @@ MODULE_ORDER = [
     ["mission"],
     ["ui"],
     ["player"],
+    ["wave/path"],
     ["enemy"],
     ["wave"],
     ["boss"],
@@ -47,6 +48,9 @@ SDL_HEADER = re.compile(r'^(SDL2/|SDL[^/]*\.h$)')
 CLOSE = {"<": ">", '"': '"'}
 EXPECT = re.compile(r'//\s*expect:\s*([a-z-]+)')
 
+# Folders that are modules of their own, apart from their parent folder.
+SUB_MODULES = {("ui", "screens"), ("wave", "path")}
+
 TIER = {module: tier for tier, modules in enumerate(MODULE_ORDER) for module in modules}
 
 
@@ -55,8 +59,8 @@ def module_of(path):
     parts = path.split("/")
     if len(parts) < 3 or parts[0] != "game":
         return None
-    if parts[1] == "ui" and len(parts) >= 4 and parts[2] == "screens":
-        return "ui/screens"
+    if len(parts) >= 4 and (parts[1], parts[2]) in SUB_MODULES:
+        return parts[1] + "/" + parts[2]
     return parts[1]
 
 

@@ -19,7 +19,7 @@
 namespace orbitwing {
 
 class Wave;
-enum class WaveType : int;  // the wave module's kinds (game/wave/WaveType.h)
+enum class WaveType : int;  // the wave module's kinds (game/wave/path/WaveType.h)
 
 class GameUltis {
 public:

@@ -3,7 +3,7 @@
 // the wave finds by its kind and sets up with a parameter record.
 #include "engine/object/Behaviour.h"
 #include "game/wave/W_Ext_Setup_Param.h"
-#include "game/wave/W_Ext_Type.h"
+#include "game/wave/path/W_Ext_Type.h"
 
 namespace orbitwing {
 

@@ -19,7 +19,7 @@
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/wave/W_Ext.h"
-#include "game/wave/Wave_Data.h"
+#include "game/wave/path/Wave_Data.h"
 
 namespace eng {
 class Node;

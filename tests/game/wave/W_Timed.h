@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/wave/Wave.h"
-#include "game/wave/WaveType.h"
+#include "game/wave/path/WaveType.h"
 
 namespace orbitwing::test {
 

@@ -18,7 +18,7 @@
 #include "game/fx/SpriteRecipes.h"
 #include "game/player/PickupPool.h"
 #include "game/wave/Wave.h"
-#include "game/wave/Wave_Data.h"
+#include "game/wave/path/Wave_Data.h"
 #include "tests/game/wave/W_Timed.h"
 
 namespace orbitwing {

@@ -1,4 +1,4 @@
-#include "game/wave/Wave_Data.h"
+#include "game/wave/path/Wave_Data.h"
 
 #include <set>
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/reflect/Reflector.h"
-#include "game/wave/MP_Follower_Data.h"
-#include "game/wave/MP_Path_Data.h"
-#include "game/wave/W_Ext_Type.h"
-#include "game/wave/WaveType.h"
+#include "game/wave/path/MP_Follower_Data.h"
+#include "game/wave/path/MP_Path_Data.h"
+#include "game/wave/path/W_Ext_Type.h"
+#include "game/wave/path/WaveType.h"
 
 namespace orbitwing {
 

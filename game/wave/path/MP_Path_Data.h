@@ -2,7 +2,7 @@
 // One path segment of a wave file, referred to by its id from the followers.
 #include "engine/base/Math.h"
 #include "engine/reflect/Reflector.h"
-#include "game/wave/MP_Path_Type.h"
+#include "game/wave/path/MP_Path_Type.h"
 
 namespace orbitwing {
 
