@@ -8,11 +8,13 @@
 
 #include "engine/object/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/TestHost.h"
 #include "engine/time/Time.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/GameConstant.h"
 #include "game/core/QCameraExt.h"
+#include "game/fx/SpriteRecipes.h"
 #include "game/wave/Wave.h"
 
 namespace orbitwing::test {
@@ -28,6 +30,7 @@ public:
             "id,hp,template,skin,explodeType,shootCount,isChase,spawnId\n1,30,test_duck,,0,1,0,0\n"))
             << ConfigManager::ins().enemy.error();
         GameConstant::rnd = eng::Rng(7);
+        SpriteRecipes::RegisterAll(host_.engine().renderSystem().sprites().catalogue());
         level_ = &eng::Node::Create("LevelManager");
         driver_ = &level_->AddComponent<Driver>();
     }
