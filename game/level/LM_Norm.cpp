@@ -63,31 +63,38 @@ void LM_Norm::StartFirst() {
     if (waves.empty()) {
         eng::Log::Info("Level " + std::to_string(GameGlobalParam::LEVEL_ID()) +
                        " has no wave that could be built; it counts as cleared");
-        LevelCleared(false);
+        sys->StartRoutine(ClearedWithoutWaves());
         return;
     }
     sys->StartRoutine(WaveStart());
 }
 
+eng::Routine LM_Norm::ClearedWithoutWaves() {
+    // A frame later, as after a wave: the player may be in the middle of its own state change.
+    co_await eng::wait::NextFrame{};
+    LevelCleared(false);
+}
+
 eng::Routine LM_Norm::WaveStart() {
-    Wave* wave = waves[index].get();
-    if (!wave) co_return;  // gone with its scene
-    co_await wave->Init();
-    wave->SetupWave();
+    // A wave whose object has gone is taken as cleared by the next check.
+    eng::Ref<Wave> wave = waves[index];
+    if (wave) co_await wave->Init();
+    if (wave) wave->SetupWave();
     startWaveParam.level = GameGlobalParam::LEVEL_ID();
     startWaveParam.wave = index + 1;
     startWaveParam.maxWave = static_cast<int>(waves.size());
-    startWaveParam.isBoss = wave->data.type == WaveType::BOSS;
+    startWaveParam.isBoss = wave && wave->data.type == WaveType::BOSS;
     GameGlobalEvent::onStartWave.Invoke(startWaveParam);
     co_await eng::wait::Seconds{waitBeforeSpawm};
-    wave->StartWave();
+    if (wave) wave->StartWave();
     isStartWave = true;
 }
 
 void LM_Norm::OnUpdate() {
     const float dt = static_cast<float>(eng::Time::deltaTime());
     playTime += dt;
-    if (!isStartWave) return;
+    // Once the battle has ended (a loss with the wave still running) no wave counts as cleared.
+    if (!isStartWave || sys->ended()) return;
     checkOverCount += dt;
     if (checkOverCount < checkOverInterval) return;
     checkOverCount = 0;

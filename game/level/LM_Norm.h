@@ -48,6 +48,7 @@ public:
 
 private:
     void BuildWaves();
+    eng::Routine ClearedWithoutWaves();  // the level's end, one frame after the start
     void WaveOver();      // counts the wave, then the next one or the level's end
     void LevelCleared(bool isBoss);  // the shield, the music off, and the player's win
 };

@@ -3,6 +3,7 @@
 // progress, missions, reports and result view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -49,16 +50,15 @@ TEST(LevelManager, RegistersAsTheLevelFlowForItsLifeAndAnswersForItsLevel) {
 
 TEST(LevelManager, WavesRunInOrderWithTheirPauseAndAreNoticedWithinASecond) {
     LevelTestWorld w;
-    LevelManager& lm = w.Battle(1, {1.5f, 0.5f});
+    w.Player();
     std::vector<StartWaveParam> started;
     GameGlobalEvent::onStartWave.Subscribe([&started](StartWaveParam p) { started.push_back(p); });
     RecordingMission passed(MissionKind::PassWaveNormalMode);
+    LevelManager& lm = w.Battle(1, {1.5f, 0.5f});
     w.host().Frame();
     EXPECT_EQ(Steps(lm), (std::vector<std::string>{"", ""}));  // nothing before the player's fly-in ends
-    lm.StartFirstWave();
-    w.host().Frame(3);
+    ASSERT_TRUE(w.host().Until([&] { return !started.empty(); }, 60 * 20));
     EXPECT_EQ(Steps(lm), (std::vector<std::string>{"setup spawned", ""}));
-    ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].level, 1);
     EXPECT_EQ(started[0].wave, 1);
     EXPECT_EQ(started[0].maxWave, 2);
@@ -79,20 +79,19 @@ TEST(LevelManager, WavesRunInOrderWithTheirPauseAndAreNoticedWithinASecond) {
     w.host().Seconds(4);
     EXPECT_EQ(passed.count, 2);
     EXPECT_EQ(lm.norm.index, 2);
-    EXPECT_FALSE(lm.ended());  // the battle ends only with the player's win
 }
 
 TEST(LevelManager, TheWaveHitPointScaleGrowsByAFifthOfATenthPerWave) {
     LevelTestWorld w;
-    LevelManager& lm = w.Battle(1, std::vector<float>(10, 0.0f), {false, false, false, false, false, false, false, false, false, true});
+    w.Player();
     std::vector<float> scales;
     std::vector<bool> boss;
     GameGlobalEvent::onStartWave.Subscribe([&](StartWaveParam p) {
         scales.push_back(ILevelFlow::WaveHPScaleOr1());
         boss.push_back(p.isBoss);
     });
-    lm.StartFirstWave();
-    w.host().Seconds(40);
+    LevelManager& lm = w.Battle(1, std::vector<float>(10, 0.0f), {false, false, false, false, false, false, false, false, false, true});
+    ASSERT_TRUE(w.host().Until([&] { return lm.ended(); }, 60 * 60));
     ASSERT_EQ(scales.size(), 10u);
     EXPECT_FLOAT_EQ(scales[0], 1.0f);
     EXPECT_FLOAT_EQ(scales[9], 1.45f);
@@ -100,14 +99,22 @@ TEST(LevelManager, TheWaveHitPointScaleGrowsByAFifthOfATenthPerWave) {
     EXPECT_TRUE(boss[9]);
 }
 
-TEST(LevelManager, ALevelWithNoBuildableWaveCountsAsCleared) {
-    LevelTestWorld w;
-    LevelManager& lm = w.Battle(1, {});
-    eng::LogCapture log;
-    lm.StartFirstWave();
-    EXPECT_TRUE(log.Contains("has no wave that could be built; it counts as cleared"));
-    w.host().Frame();
-    EXPECT_FALSE(lm.ended());  // the player's win sequence raises the win
+TEST(LevelManager, ALevelWithNoBuildableWaveCountsAsClearedOnce) {
+    // Without a HUD the player hands the battle over in the middle of its own state change.
+    for (bool hud : {true, false}) {
+        SCOPED_TRACE(hud ? "with the HUD" : "without a HUD");
+        LevelTestWorld w;
+        if (!hud) eng::Destroy(ViewManager::ins().GetView(ViewIndex::IngameView)->node());
+        w.Player();
+        eng::LogCapture log;
+        LevelManager& lm = w.Battle(1, {});
+        ASSERT_TRUE(w.host().Until([&] { return lm.ended(); }, 60 * 20));
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [](const std::string& line) { return line.find("it counts as cleared") != std::string::npos; }),
+                  1);
+        EXPECT_TRUE(lm.isWin);
+        EXPECT_EQ(w.data().GetCurrentLevel(), 2);
+    }
 }
 
 // A level record of its own: hpScale, then the lives at NORMAL, HARD and NIGHTMARE.
@@ -153,7 +160,6 @@ TEST(LevelManager, AWinPaysItsGoldUnlocksTheNextLevelStoresTheStarsAndShowsTheWi
     LevelManager& lm = w.Battle(1, {0.5f}, {}, GameDifficulty::HARD);
     RecordingMission won(MissionKind::WinNormalMode);
     const int gold = w.data().GetGold();
-    lm.StartFirstWave();
     w.host().Seconds(5);
     GameGlobalEvent::onWin.Invoke(WinParam{3, 1200, 135});
     EXPECT_TRUE(lm.isWin);
@@ -197,6 +203,20 @@ TEST(LevelManager, ALossKeepsTheGoldCollectedAndShowsTheLoss) {
     EXPECT_EQ(lm.loseViewParam.curScore, 800);
     EXPECT_EQ(w.orvo->Calls("TrackLevelFailed"), (std::vector<std::string>{"TrackLevelFailed(0,2,0,1,0,0)"}));
     w.host().Seconds(1);
+    EXPECT_EQ(w.View(), "LoseView");
+}
+
+TEST(LevelManager, AWaveStillRunningAfterALossIsNotCountedAsCleared) {
+    LevelTestWorld w;
+    w.Player();
+    RecordingMission passed(MissionKind::PassWaveNormalMode);
+    LevelManager& lm = w.Battle(1, {0.5f});
+    ASSERT_TRUE(w.host().Until([&] { return lm.norm.isStartWave; }, 60 * 20));
+    GameGlobalEvent::onLose.Invoke(LoseParam{1, 0, 0});
+    w.host().Seconds(5);
+    EXPECT_EQ(passed.count, 0);
+    EXPECT_EQ(lm.norm.index, 0);
+    EXPECT_FALSE(lm.isWin);
     EXPECT_EQ(w.View(), "LoseView");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A headless battle scene for the level controller: the shipped tables and a new player's data, a
-// recording analytics service, stand-in result views, and a LevelManager whose waves a test chooses
+// A headless battle scene for the level controller: the battle field of BattleTestWorld (tables, a new
+// player's data, the battle camera and pools), a recording analytics service, stand-in HUD and result
+// views, on demand the player built from its template, and a LevelManager whose waves a test chooses
 // (test waves that end a given time after their start).
 #include <gtest/gtest.h>
 
@@ -9,24 +10,22 @@
 #include <vector>
 
 #include "engine/object/Node.h"
-#include "engine/render/Camera.h"
-#include "engine/testing/TestHost.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
-#include "game/config/ConfigManager.h"
-#include "game/core/GameGlobalEvent.h"
-#include "game/core/GameGlobalParam.h"
-#include "game/data/DataAPIController.h"
 #include "game/level/LevelManager.h"
 #include "game/mission/Mission.h"
 #include "game/mission/MissionMaster.h"
 #include "game/mission/MP_WinNormalMode.h"
+#include "game/player/PickupPool.h"
+#include "game/player/PlayerMaster.h"
 #include "game/services/OrvoSDK.h"
 #include "game/ui/BaseView.h"
 #include "game/ui/BaseViewAnimation.h"
 #include "game/ui/ViewManager.h"
 #include "game/ui/ViewIndexNames.h"
+#include "tests/game/player/BattleTestWorld.h"
 #include "tests/game/services/RecordingOrvo.h"
 #include "tests/game/wave/W_Timed.h"
 
@@ -51,19 +50,13 @@ public:
 // A result view that only shows itself.
 class StandInView : public BaseView {};
 
-class LevelTestWorld {
+class LevelTestWorld : public BattleTestWorld {
 public:
-    LevelTestWorld() : host_(Options()) {
-        GameGlobalEvent::ClearAll();
-        GameGlobalParam::ResetToStartValues();
+    LevelTestWorld() {
         JoinTimedWave();
-        EXPECT_TRUE(ConfigManager::ins().LoadAll(*host_.engine().platform().files)) << ConfigManager::ins().error();
-        DataAPIController::ins().InitData({});
         OrvoSDK& sdk = eng::Node::Create("OrvoSDK").AddComponent<OrvoSDK>();
         orvo = &eng::Node::Create("OrvoImpl").AddComponent<RecordingOrvo>();
         sdk.SetImplementation(orvo);
-        eng::Node& cam = eng::Node::Create("Main Camera");
-        cam.AddComponent<eng::Camera>().orthographicSize = 5;
         eng::Node& ui = eng::Node::Create("UI");
         ui.AddComponent<eng::UiRect>();
         ui.AddComponent<eng::Canvas>();
@@ -76,11 +69,17 @@ public:
             n.AddComponent<StandInView>().viewIndex = index;
         }
         views.Init();
-        views.SwitchView(ViewIndex::IngameView);
-        host_.Frame();
+        host().Frame();
     }
 
-    eng::test::Host& host() { return host_; }
+    // The player from its template, with the pickup pools it collects from.
+    PlayerMaster& Player() {
+        eng::Node::Create("PickupPool").AddComponent<PickupPool>();
+        eng::Node* player = eng::Instantiate("Player/Player");
+        EXPECT_NE(player, nullptr);
+        host().Frame();
+        return PlayerMaster::ins();
+    }
     DataAPIController& data() { return DataAPIController::ins(); }
 
     // The battle of `level` at `difficulty`, its waves replaced by test waves ending `seconds[i]` after
@@ -116,14 +115,6 @@ public:
     }
 
     RecordingOrvo* orvo = nullptr;
-
-private:
-    static eng::test::HostOptions Options() {
-        eng::test::HostOptions o;
-        o.assetRoot = ORBITWING_ASSET_ROOT;
-        return o;
-    }
-    eng::test::Host host_;
 };
 
 }  // namespace orbitwing::test
