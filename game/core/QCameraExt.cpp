@@ -1,5 +1,6 @@
 #include "game/core/QCameraExt.h"
 
+#include "engine/base/Log.h"
 #include "engine/object/Node.h"
 #include "engine/reflect/ComponentRegistry.h"
 
@@ -9,7 +10,15 @@ ENG_COMPONENT(QCameraExt);
 
 void QCameraExt::OnAwake() {
     main = node().GetComponent<eng::Camera>();
-    if (!main) return;
+    if (!main) {
+        // Asked for before the scene gave one (made on a bare object): measure the main camera, or the
+        // play field would have no size and the ship no room to move.
+        main = eng::Camera::Main();
+        if (!main) {
+            eng::Log::Warning("QCameraExt: no camera to measure; the play field has no size");
+            return;
+        }
+    }
     main->orthographicSize = CameraScale::FittedSize(main->orthographicSize, main->aspect());
     height_ = 2 * main->orthographicSize;
     width_ = height_ * main->aspect();

@@ -13,7 +13,7 @@ class QCameraExt : public SingletonMono<QCameraExt> {
 public:
     static constexpr float baseAspect = CameraScale::baseAspect;  // 9:16, the screen the sizes are authored for
 
-    eng::Ref<eng::Camera> main;  // the camera on this object
+    eng::Ref<eng::Camera> main;  // the camera on this object, else the main camera at creation
 
     // Visible height and width in world units, fixed at creation.
     float Height() const { return height_; }

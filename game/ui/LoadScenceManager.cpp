@@ -50,6 +50,9 @@ void LoadScenceManager::LoadByName(const std::string& oldname, const std::string
         return;
     }
     views.SwitchView(ViewIndex::TransitionView, nullptr, std::move(start));
+    // Nothing takes the loading view's place before the load is over (its start would be lost); what
+    // the new scene asks for meanwhile (the battle's HUD once the ship has flown in) comes after it.
+    views.Hold(ViewIndex::TransitionView);
 }
 
 eng::Routine LoadScenceManager::Load(std::string oldname, std::string name, std::function<void()> callBack) {
@@ -69,6 +72,8 @@ eng::Routine LoadScenceManager::Load(std::string oldname, std::string name, std:
         if (transition) transition->SetProgress(load->progress());
         co_await eng::wait::Seconds{0.016};
     }
+    // The scene asked for is in: a switch the old one asked for meanwhile (its result view) is void.
+    ViewManager::ins().Drop();
     if (transition) transition->SetProgress(1);
 
     const bool firstMenu = oldname == ScenceConfig::BOOT_SCENCE && name == ScenceConfig::BUFFER_SCENCE;
@@ -97,13 +102,14 @@ eng::Routine LoadScenceManager::OfferAppOpen() {
 void LoadScenceManager::Complete(const std::string& name, const std::function<void()>& callBack) {
     isLoading = false;
     ViewManager& views = ViewManager::ins();
-    if (views.HasView(ViewIndex::EmptyView)) views.SwitchView(ViewIndex::EmptyView);
+    if (!views.Release() && views.HasView(ViewIndex::EmptyView)) views.SwitchView(ViewIndex::EmptyView);
     if (callBack) callBack();
     OnLoadScenceByNameComplete.Invoke(name);
 }
 
 void LoadScenceManager::Fail(const std::string& name) {
     isLoading = false;
+    ViewManager::ins().Release();
     ErrorScreen::Show("The game cannot go on",
                       "The scene \"" + name + "\" is missing or unreadable (Scenes/" + name +
                           ".scene.json), so it could not be loaded. Reinstalling the game may help.");

@@ -34,6 +34,10 @@ BaseView* ViewManager::GetView(ViewIndex viewIndex) const {
 }
 
 void ViewManager::SwitchView(ViewIndex viewIndex, std::shared_ptr<const ViewParam> viewParam, std::function<void()> callback) {
+    if (holding_ && viewIndex != held_) {
+        deferred_ = Deferred{viewIndex, std::move(viewParam), std::move(callback)};
+        return;
+    }
     const uint64_t serial = ++switchSerial_;
     switching_ = true;
     BaseView* old = currentView.get();
@@ -47,6 +51,21 @@ void ViewManager::SwitchView(ViewIndex viewIndex, std::shared_ptr<const ViewPara
         Show(viewIndex, viewParam, callback, serial);
     }};
     UiMessage::Send(old->node(), "HideView", hidden);
+}
+
+void ViewManager::Hold(ViewIndex viewIndex) {
+    held_ = viewIndex;
+    holding_ = true;
+    deferred_.reset();
+}
+
+bool ViewManager::Release() {
+    holding_ = false;
+    if (!deferred_) return false;
+    Deferred d = std::move(*deferred_);
+    deferred_.reset();
+    SwitchView(d.viewIndex, std::move(d.viewParam), std::move(d.callback));
+    return true;
 }
 
 void ViewManager::Show(ViewIndex viewIndex, const std::shared_ptr<const ViewParam>& viewParam, std::function<void()> callback,

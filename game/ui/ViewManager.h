@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,14 @@ public:
     }
     // Whether a switch is between its request and the new view's entrance end.
     bool IsSwitching() const { return switching_; }
+    // While held, a switch to any other view waits: the loading view stays on screen while a scene
+    // loads, and the latest switch asked meanwhile (the new scene's battle HUD) runs at the release,
+    // with its completion. A switch asked by the scene that leaves is dropped by Drop at the swap.
+    void Hold(ViewIndex viewIndex);
+    // Ends the hold; true when a waiting switch was started.
+    bool Release();
+    // Forgets the waiting switch (asked by a scene that is gone).
+    void Drop() { deferred_.reset(); }
 
     void Reflect(eng::Reflector& r) override;  // uiCamera
 
@@ -50,6 +59,14 @@ private:
 
     uint64_t switchSerial_ = 0;  // the latest switch; earlier ones stop when they see a newer serial
     bool switching_ = false;     // a switch is under way
+    bool holding_ = false;       // only held_ may be switched to
+    ViewIndex held_{};
+    struct Deferred {
+        ViewIndex viewIndex;
+        std::shared_ptr<const ViewParam> viewParam;
+        std::function<void()> callback;
+    };
+    std::optional<Deferred> deferred_;  // the latest switch asked while holding
 };
 
 }  // namespace orbitwing

@@ -62,10 +62,10 @@ TEST(BootLoader, RunsItsStepsInOrderOverSeveralFramesAndAFirstStartGoesToTheTuto
     EXPECT_EQ(MissionMaster::ins().dailyMissions.size(), 8u);
     EXPECT_TRUE(ViewManager::ins().HasView(ViewIndex::TransitionView));
     EXPECT_FALSE(DialogManager::ins().dicDialog.empty());
-    world.host().Seconds(0.5);  // the loading view's exit
-    ASSERT_NE(ViewManager::ins().GetCurrentView(), nullptr);
-    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::EmptyView);
-    // Until the battle exists the battle scene shows the battle's backdrop.
+    // The first start reaches a battle: the ship flies in and the HUD takes over, over the backdrop.
+    ASSERT_TRUE(world.host().Until(
+        [] { return ViewManager::ins().GetCurrentView() && ViewManager::ins().GetCurrentView()->viewIndex == ViewIndex::IngameView; },
+        600));
     ASSERT_NE(BackdropControl::current(), nullptr);
 
     // The tutorial's skip goes to the menu through the scene switch.

@@ -46,7 +46,7 @@ TEST_F(InMenu, ASwitchRaisesItsStartThenEndsOnTheBlankViewWithTheCallbackBeforeT
     EXPECT_EQ(world.scenes().curScence, "Game");
     EXPECT_EQ(GameGlobalParam::moveTo, MoveTo::HOME) << "a scene other than the menu sends moveTo home";
     EXPECT_EQ(world.appOpenAsked(), 1) << "only the first arrival from the boot offers the advert";
-    world.host().Seconds(1);
+    world.host().Seconds(0.3);  // the loading view's exit; the battle's HUD comes when the ship has flown in
     ASSERT_NE(ViewManager::ins().GetCurrentView(), nullptr);
     EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::EmptyView);
 }
@@ -82,6 +82,37 @@ TEST_F(InMenu, ASecondRequestWhileOneRunsIsDropped) {
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(world.activeScene(), "Game");
     EXPECT_EQ(world.scenes().curScence, "Game");
+}
+
+TEST_F(InMenu, TheLoadingViewStaysUntilTheLoadEndsAndASwitchAskedMeanwhileWaitsOrIsVoid) {
+    // The leaving scene may still ask for a view (a result); the new one may ask before the load has
+    // ended (its HUD once the ship has flown in). Neither may cut the loading view short and lose the load.
+    const ViewIndex other = ViewIndex::IngameView;
+    ASSERT_TRUE(ViewManager::ins().HasView(other));
+    int callbacks = 0, otherShown = 0;
+    world.scenes().LoadByName("Buffer", "Game", [&] { ++callbacks; });
+    for (double at : {0.0, 0.05, 0.3}) {  // before, during and after the loading view's entrance
+        world.host().Seconds(at);
+        ViewManager::ins().SwitchView(other, nullptr, [&] { ++otherShown; });
+        EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::TransitionView);
+    }
+    ASSERT_TRUE(world.host().Until([&] { return !world.scenes().isLoading; }, 300));
+    world.host().Seconds(0.3);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(otherShown, 0) << "asked by the scene that left";
+    EXPECT_EQ(world.activeScene(), "Game");
+    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::EmptyView);
+
+    // Asked while held by the scene that stays: made at the release, with its completion.
+    ViewManager::ins().Hold(ViewIndex::EmptyView);
+    ViewManager::ins().SwitchView(other, nullptr, [&] { ++otherShown; });
+    world.host().Seconds(0.5);
+    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::EmptyView);
+    EXPECT_TRUE(ViewManager::ins().Release());
+    world.host().Seconds(1);
+    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, other);
+    EXPECT_EQ(otherShown, 1);
+    EXPECT_FALSE(ViewManager::ins().Release()) << "nothing waits any more";
 }
 
 TEST_F(InMenu, AMissingSceneIsLoggedAndShownAndALaterSwitchStillRuns) {
