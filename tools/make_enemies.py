@@ -4,7 +4,7 @@
     python3 tools/make_enemies.py
 
 One template per EnemyCf template name: the ducks ("duck", "duck_rnd", "duck_special") on the ske_duck
-rig, and the egg with its four shells. Every enemy sits on layer 7 with a box collider, a contact-damage
+rig, and the egg with its four shells; and Templates/EnemyVFX, the enemies' death effects. Every enemy sits on layer 7 with a box collider, a contact-damage
 record (its entity id is the record's, set by the code) and a path follower; its "Render" child is hidden
 until the enemy first moves.
 """
@@ -57,9 +57,32 @@ def egg():
                                                                "sortingOrder": 10}]}]},
                          {"name": "Burst", "components": [shell_burst]}]}
 
+def effect_child(name, fx):
+    comp = json.load(open(os.path.join(HERE, "..", "assets", "Fx", fx + ".tpl.json")))["components"][0]
+    comp["settings"]["main"]["playOnAwake"] = False
+    return {"name": name, "components": [comp]}
+
+def enemy_vfx():
+    """The enemies' death effects (Templates/EnemyVFX): the pooled items copy these systems' settings."""
+    duck = [("DuckFeathers", "Duck_Feathers"), ("DuckPuff", "Explosion_Small")]
+    other = [("OtherChips", "Egg_Shell"), ("OtherPuff", "Explosion_Small")]
+    keys = ["white", "yellow", "orange", "red", "green", "blue", "purple", "grey"]
+    colors = ["#ffffffff", "#ffe070ff", "#ffa040ff", "#ff5a4aff", "#8ae06aff", "#6ab8ffff", "#c080ffff", "#a8a8b0ff"]
+    return {"//": "the enemies' death effects: duck feathers recoloured by skin, other enemies' chips",
+            "name": "EnemyVFX",
+            # The boss blasts (mainBossDeadTemplate, subBossDeadTemplate) join with the bosses' particle players.
+            "components": [{"type": "EnemyVFX",
+                            "duckDeaths": [{"ref": n, "comp": "ParticleSystem"} for n, _ in duck],
+                            "otherDeads": [{"ref": n, "comp": "ParticleSystem"} for n, _ in other],
+                            "key": keys, "colors": colors}],
+            "children": [effect_child(n, fx) for n, fx in duck + other]}
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    crown = {"name": "Crown", "transform": {"pos": [0, 0.5, 0]},
+    with open(os.path.join(HERE, "..", "assets", "Templates", "EnemyVFX.tpl.json"), "w") as f:
+        json.dump(enemy_vfx(), f, indent=2)
+        f.write("\n")
+    crown = {"name": "Crown", "transform": {"pos": [0, 0.24, 0]},
              "components": [{"type": "SpriteRenderer", "sprite": "duck_crown", "sortingOrder": 11}]}
     templates = [
         duck("duck", "the common duck: skin from its record, fires its record's pattern", "EnemyDuckBase",

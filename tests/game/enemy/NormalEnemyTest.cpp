@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game/enemy/EnemyDuckBase.h"
+#include "game/enemy/EnemyEgg.h"
 #include "game/enemy/NormalEnemyDead.h"
 #include "tests/game/enemy/EnemyWorld.h"
 
@@ -215,6 +216,29 @@ TEST(NormalEnemyDead, PowerUpsComeFromTheLevelsLootTableAndFoodAndGoldFromTheFix
     EXPECT_NEAR(gold, 100, 30);
     EXPECT_GT(gold, small);
     EXPECT_GT(small, big);
+}
+
+TEST(NormalEnemyDead, DucksBurstIntoFeathersAndOtherEnemiesIntoChipsWithTheirSounds) {
+    EnemyWorld world;
+    eng::Destroy(world.vfx->node());
+    world.Frames(1);
+    ASSERT_NE(eng::Instantiate("Templates/EnemyVFX"), nullptr);
+    EnemyVFX& vfx = EnemyVFX::ins();
+    ASSERT_EQ(vfx.duckDeaths.size(), 2u);
+    ASSERT_EQ(vfx.otherDeads.size(), 2u);
+    EXPECT_EQ(vfx.deadParColorDic.size(), 8u);
+    SFXManager& sound = SFXManager::ins();
+
+    auto& duck = world.Spawned(1);
+    duck.OnDamage(DamageInfor{duck.hp});
+    EXPECT_EQ(world.field.LiveEffects(), 2);  // feathers and a puff
+
+    const int before = sound.soundPlayerIndex;
+    auto& egg = world.Spawned<EnemyEgg>(11, {1, 1});
+    egg.OnDamage(DamageInfor{egg.hp});
+    EXPECT_EQ(world.field.LiveEffects(), 4);  // and the egg's chips and puff
+    ASSERT_EQ(sound.soundPlayerIndex, (before + 1) % static_cast<int>(sound.soundPlayers.size()));
+    EXPECT_EQ(sound.soundPlayers[static_cast<size_t>(before)]->audioSource().clip, sound.GetAudioClipByName("otherEnemyDeath"));
 }
 
 }  // namespace
