@@ -73,6 +73,11 @@ void EnemyEgg::ToIdle() {
     if (!isDeath && currentState != &waitForSpawnDead && idleState) GotoState(idleState);
 }
 
+void EnemyEgg::OnDestroy() {
+    NormalEnemyBase* hatchling = spawnEnemy.get();
+    if (hatchling && hatchling->transform().parent() != &transform()) eng::Destroy(hatchling->node());
+}
+
 void EnemyEgg::Reflect(eng::Reflector& r) {
     NormalEnemyBase::Reflect(r);
     r("egg", egg);

@@ -63,6 +63,8 @@ public:
     // Idles only while alive and not waiting for its hatchling.
     void ToIdle() override;
     void Reflect(eng::Reflector& r) override;
+    // A hatchling that chased off into the world goes with its egg (one still inside goes anyway).
+    void OnDestroy() override;
 
 protected:
     void ExtraSetup(const MP_Follower_Data* data, const PathDic* pathDic, const Wave_Data* wave_Data) override;

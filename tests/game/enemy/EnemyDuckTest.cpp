@@ -244,5 +244,25 @@ TEST(EnemyEgg, AnEggPaysOnceAndItsWaveWaitsForTheHatchlingWhichPaysItsOwn) {
     EXPECT_EQ(EnemyWorld::Live(PickupPool::ins().upgrade), 2);
 }
 
+TEST(EnemyEgg, AChasingHatchlingLeavesTheEggButGoesWithItsWave) {
+    EnemyWorld world;
+    eng::Node& wave = eng::Node::Create("wave");
+    auto& egg = world.Make<EnemyEgg>("egg");
+    egg.transform().SetParent(&wave.transform(), false);
+    egg.SetEnemyConfig(*ConfigManager::ins().enemy.Get(13));  // hatches the chaser
+    egg.SpawnNothing();
+    eng::Ref<NormalEnemyBase> chick = egg.spawnEnemy;
+    ASSERT_TRUE(chick);
+    egg.OnDamage(DamageInfor{egg.hp});
+    world.Frames(1);
+    EXPECT_EQ(chick->transform().parent(), nullptr);  // off after the player
+    chick->OnDamage(DamageInfor{chick->hp});
+    world.Frames(2);
+    ASSERT_TRUE(egg.IsDeath());
+    eng::Destroy(wave);  // the wave is over
+    world.Frames(2);
+    EXPECT_FALSE(chick);
+}
+
 }  // namespace
 }  // namespace orbitwing
