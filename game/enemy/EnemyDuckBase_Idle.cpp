@@ -61,9 +61,8 @@ void EnemyDuckBase_Idle::OnUpdate() {
 }
 
 void EnemyDuckBase_Idle::Shoot() {
-    LocalPool* pools = LocalPool::instanceOrNull();
-    if (!pools || !sys->bulletParam) return;
-    BulletShotUltis::Pool& pool = pools->enemyBullets;
+    if (!sys->bulletParam) return;
+    BulletShotUltis::Pool& pool = LocalPool::ins().enemyBullets;
     const eng::Vec2 pos = XY(sys->transform().position());
     const std::shared_ptr<BulletParam>& param = sys->bulletParam;
     switch (shootCount) {

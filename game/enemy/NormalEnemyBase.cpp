@@ -12,6 +12,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/core/ILevelFlow.h"
 #include "game/core/QCameraExt.h"
+#include "game/enemy/NormalEnemyDead.h"
 
 namespace orbitwing {
 
@@ -50,6 +51,7 @@ void NormalEnemyBase::SetEnemyConfig(const EnemyCfR& record) {
 }
 
 void NormalEnemyBase::ApplyRecord(const EnemyCfR& record) {
+    NormalEnemyDead::PrepareBattle();
     cfR = &record;
     hp = maxHp = ScaledHp(ILevelFlow::LevelHPScaleOr1(), record.Hp(), ILevelFlow::WaveHPScaleOr1());
     if (!dmgInforMono) dmgInforMono = node().GetComponent<DmgInforMono>();

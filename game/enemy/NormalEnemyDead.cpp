@@ -1,6 +1,7 @@
 #include "game/enemy/NormalEnemyDead.h"
 
 #include "engine/object/Node.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "game/core/ILevelFlow.h"
 #include "game/core/QCoreExt.h"
 #include "game/enemy/EnemyDuckBase.h"
@@ -17,6 +18,12 @@ namespace orbitwing {
 namespace {
 constexpr eng::Vec2 kDown{0, -1};
 }  // namespace
+
+void NormalEnemyDead::PrepareBattle() {
+    LocalPool::ins();
+    PickupPool::ins();
+    if (!EnemyVFX::instanceOrNull()) eng::Instantiate(kEnemyVFXTemplate);
+}
 
 void NormalEnemyDead::Setup(const EnemyCfR& cfR) { explodeType = static_cast<NormalEnemy_ExplodeType>(cfR.ExplodeType()); }
 
@@ -46,9 +53,7 @@ void NormalEnemyDead::OnEnter() {
 }
 
 void NormalEnemyDead::Explode(NormalEnemy_ExplodeType type, eng::Vec2 pos, const std::shared_ptr<BulletParam>& param) {
-    LocalPool* pools = LocalPool::instanceOrNull();
-    if (!pools) return;
-    BulletShotUltis::Pool& pool = pools->enemyBullets;
+    BulletShotUltis::Pool& pool = LocalPool::ins().enemyBullets;
     switch (type) {
         case NormalEnemy_ExplodeType::CROSS:
             for (eng::Vec2 dir : {eng::Vec2{0, 1}, eng::Vec2{0, -1}, eng::Vec2{-1, 0}, eng::Vec2{1, 0}})
@@ -66,9 +71,9 @@ void NormalEnemyDead::DropPowerUp(eng::Vec2 pos) {
     ILevelFlow* flow = ILevelFlow::Current();
     const std::vector<int>& table = flow ? flow->GetLootTable() : kNoDrops;
     const int index = QCoreExt::RandomDrop(table, 1000);
-    PickupPool* pickups = PickupPool::instanceOrNull();
     // A draw past the table drops nothing: with a shorter table, index 2 may be its length.
-    if (!pickups || index >= static_cast<int>(table.size())) return;
+    if (index >= static_cast<int>(table.size())) return;
+    PickupPool* pickups = &PickupPool::ins();
     switch (index) {
         case 0: PickupPool::SpawnFrom(pickups->upgrade, pos); break;
         case 1: PickupPool::SpawnFrom(pickups->buff, pos); break;
@@ -79,8 +84,8 @@ void NormalEnemyDead::DropPowerUp(eng::Vec2 pos) {
 
 void NormalEnemyDead::DropFoodAndGold(eng::Vec2 pos) {
     const int index = QCoreExt::RandomDrop(kFoodGoldTable, 1000);
-    PickupPool* pickups = PickupPool::instanceOrNull();
-    if (!pickups) return;
+    if (index >= static_cast<int>(kFoodGoldTable.size())) return;
+    PickupPool* pickups = &PickupPool::ins();
     switch (index) {
         case 0: PickupPool::SpawnFrom(pickups->kfcSmall, pos); break;
         case 1: PickupPool::SpawnFrom(pickups->kfcBig, pos); break;

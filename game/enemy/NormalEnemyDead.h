@@ -19,6 +19,11 @@ public:
     static constexpr int kScorePerKill = 100;
     // Weights out of 1000 of a small drumstick, a big drumstick and a coin; 825 of 1001 drop nothing.
     static constexpr std::array<int, 3> kFoodGoldTable{50, 25, 100};
+    static constexpr const char* kEnemyVFXTemplate = "Templates/EnemyVFX";  // made when a battle has none
+
+    // What a death needs, made before the first one: the bullet, effect and pickup pools and the death
+    // effects (from their template when the battle has none).
+    static void PrepareBattle();
 
     NormalEnemyBase* sys = nullptr;
     NormalEnemy_ExplodeType explodeType = NormalEnemy_ExplodeType::NONE;

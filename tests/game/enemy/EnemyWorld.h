@@ -18,7 +18,7 @@
 namespace orbitwing::test {
 
 // A level controller with scales and drops chosen by the test.
-class FakeLevelFlow : public ILevelFlow {
+class EnemyLevelFlow : public ILevelFlow {
 public:
     float levelHp = 1, waveHp = 1, bossCombat = 1, enemyCombat = 1;
     std::vector<int> loot;  // empty: no power-up drops
@@ -80,7 +80,7 @@ public:
     void Seconds(double s) { field.host().Seconds(s); }
 
     BattleTestWorld field;
-    FakeLevelFlow flow;
+    EnemyLevelFlow flow;
     PlayerMaster* player = nullptr;
     EnemyVFX* vfx = nullptr;
 };

@@ -222,14 +222,13 @@ TEST(NormalEnemyDead, DucksBurstIntoFeathersAndOtherEnemiesIntoChipsWithTheirSou
     EnemyWorld world;
     eng::Destroy(world.vfx->node());
     world.Frames(1);
-    ASSERT_NE(eng::Instantiate("Templates/EnemyVFX"), nullptr);
+    auto& duck = world.Spawned(1);  // a battle without death effects gets them from their template
+    ASSERT_NE(EnemyVFX::instanceOrNull(), nullptr);
     EnemyVFX& vfx = EnemyVFX::ins();
     ASSERT_EQ(vfx.duckDeaths.size(), 2u);
     ASSERT_EQ(vfx.otherDeads.size(), 2u);
     EXPECT_EQ(vfx.deadParColorDic.size(), 8u);
     SFXManager& sound = SFXManager::ins();
-
-    auto& duck = world.Spawned(1);
     duck.OnDamage(DamageInfor{duck.hp});
     EXPECT_EQ(world.field.LiveEffects(), 2);  // feathers and a puff
 
