@@ -116,7 +116,7 @@ eng::SpriteArt Feather() {
     }
     c.P().Restore();
     c.P().Line({0, 0.18f}, {0, -0.22f}, 0.012f, Hex(0xF2E6EE));
-    c.GlowBehind(0.05f, Hex(0xFF4FA3), 1.2f);
+    c.GlowBehind(0.06f, Hex(0xFF4FA3), 1.9f);  // a strong halo: it must read on every backdrop
     return c.Finish();
 }
 
@@ -130,7 +130,7 @@ eng::SpriteArt EggShot() {
     Path egg = Path().Polygon(pts);
     c.P().Fill(egg, Paint::Radial({-0.02f, 0.03f}, 0.12f, {{0, Color::White()}, {0.6f, Hex(0xFFE9D0)}, {1, Hex(0xFF9A6A)}}));
     c.P().Stroke(egg, 0.016f, Hex(0xFF3A5A));
-    c.GlowBehind(0.05f, Hex(0xFF3A5A), 1.4f);
+    c.GlowBehind(0.07f, Hex(0xFF3A5A), 2.0f);  // a strong halo: it must read on every backdrop
     return c.Finish();
 }
 
