@@ -2,6 +2,8 @@
 // menu entry of the running game (the view it picks, what it resets, what it saves, moveTo).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameGlobalEvent.h"
@@ -123,7 +125,11 @@ TEST_F(MenuEntry, ResetsThePartsInOrderClearsTheBattleChoicesAndSavesPendingProg
     }
     buffer.Setup();
     buffer.Setup();
-    EXPECT_EQ(buffer.resetables.size(), 3u) << "each part once";
+    // The shipped parts (the player and its gear) are gathered too; the probes come once each.
+    EXPECT_EQ(std::count_if(buffer.resetables.begin(), buffer.resetables.end(),
+                            [](IResetable* r) { return dynamic_cast<ResetProbe*>(r) != nullptr; }),
+              3)
+        << "each part once";
 
     std::vector<int> shipChanges;
     GameGlobalEvent::onStartShipChange.Subscribe([&](int ship) { shipChanges.push_back(ship); });
