@@ -273,7 +273,7 @@ def ingame_view():
                 rect((0, 0), (300, 96), (0.5, 1), None, (0.5, 1)), image("ui_hud_plate", sliced=True)]),
             dict(counter("Gold", "coin", (0, 0), "0", key="txtBonusN", params=["bonus"]), components=[
                 rect((-30, 0), (300, 96), (1, 1), None, (1, 1)), image("ui_hud_plate", sliced=True)])]),
-        node("Banners", [rect((0, 80), (1000, 200))], [
+        node("Banners", [rect((0, 330), (1000, 200))], [
             translated("StartWave", "LEVEL 1 - WAVE 1/1", "txtStartWave", ["level", "wave"], (0, 0), (1000, 140), 84, GOLD, active=False),
             translated("FinalWave", "FINAL WAVE", "txtFinalWave", None, (0, 0), (1000, 160), 110, RED, active=False),
             translated("EndlessWave", "WAVE 1", "txtEndlessWave", ["wave"], (0, 0), (1000, 160), 100, GOLD, active=False)]),

@@ -99,6 +99,8 @@ void IngameView::Setup(const ViewParam* param) {
     SetShown(txtStartWave, false);
     SetShown(txtFinalWave, false);
     SetShown(txtEndlessWave, false);
+    // An alert the last battle left running does not carry over into this one.
+    if (BossAlert* a = bossAlert.get()) a->InitDeactive();
     if (ResourceTopBar* bar = ResourceTopBar::instanceOrNull()) bar->Hide();
     SetShown(txtLevel, false);
     SetShown(txtMode, false);

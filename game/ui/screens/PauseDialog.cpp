@@ -4,13 +4,12 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/time/Time.h"
 #include "game/core/GameGlobalParam.h"
-#include "game/data/DataAPIController.h"
-#include "game/data/DataTrigger.h"
 #include "game/fx/SFXManager.h"
 #include "game/player/PlayerMaster.h"
 #include "game/player/PlayerShield.h"
 #include "game/services/AdsHelper.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/SoundSwitches.h"
 #include "game/ui/screens/BattleExit.h"
 
 namespace orbitwing {
@@ -25,12 +24,6 @@ void PauseDialog::Reflect(eng::Reflector& r) {
     r("btnMenu", btnMenu);
     r("effectMusic", effectMusic);
     r("effectSound", effectSound);
-}
-
-void PauseDialog::RefreshEffects() {
-    DataAPIController& api = DataAPIController::ins();
-    if (eng::ColorEffect* e = effectMusic.get()) e->greyFactor = api.IsMusicOn() ? 0 : 1;
-    if (eng::ColorEffect* e = effectSound.get()) e->greyFactor = api.IsSoundOn() ? 0 : 1;
 }
 
 bool PauseDialog::Continue() {
@@ -65,25 +58,14 @@ void PauseDialog::OnInit() {
     };
     on(btnContinue, [this] { Continue(); });
     on(btnMenu, [this] { BackToMenu(); });
-    on(btnSound, [] {
-        SFXManager::ins().PlayUIYes();
-        DataAPIController& api = DataAPIController::ins();
-        api.UpdateSound(!api.IsSoundOn());
-    });
-    on(btnMusic, [] {
-        SFXManager::ins().PlayUIYes();
-        DataAPIController& api = DataAPIController::ins();
-        api.UpdateMusic(!api.IsMusicOn());
-    });
-    for (const char* path : {"setting/isMusicOn", "setting/isSoundOn"})
-        DataTrigger::RegisterValueChange(path, *this, [this](const DataValue&) { RefreshEffects(); });
+    SoundSwitches::Bind(*this, btnSound, btnMusic, effectSound, effectMusic);
 }
 
 void PauseDialog::Setup(const DialogParam*) {
     if (QButton* b = btnContinue.get()) b->interactable = true;
     if (QButton* b = btnMenu.get()) b->interactable = true;
     eng::Time::setTimeScale(0);
-    RefreshEffects();
+    SoundSwitches::Refresh(effectSound.get(), effectMusic.get());
 }
 
 void PauseDialog::OnShowDialog() {

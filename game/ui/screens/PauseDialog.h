@@ -29,7 +29,6 @@ public:
     void Reflect(eng::Reflector& r) override;  // BaseDialog's and the references above
 
 private:
-    void RefreshEffects();
     void BackToMenu();
 };
 

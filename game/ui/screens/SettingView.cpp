@@ -5,8 +5,8 @@
 #include "engine/reflect/Reflector.h"
 #include "game/config/ConfigManager.h"
 #include "game/data/DataAPIController.h"
-#include "game/data/DataTrigger.h"
 #include "game/fx/SFXManager.h"
+#include "game/ui/SoundSwitches.h"
 #include "game/ui/UiText.h"
 #include "game/ui/ViewManager.h"
 
@@ -26,26 +26,11 @@ void SettingView::Reflect(eng::Reflector& r) {
     r("effectSound", effectSound);
 }
 
-void SettingView::RefreshEffects() {
-    DataAPIController& api = DataAPIController::ins();
-    if (eng::ColorEffect* e = effectMusic.get()) e->greyFactor = api.IsMusicOn() ? 0 : 1;
-    if (eng::ColorEffect* e = effectSound.get()) e->greyFactor = api.IsSoundOn() ? 0 : 1;
-}
-
 void SettingView::OnInit() {
     auto on = [this](eng::Ref<QButton>& b, std::function<void()> fn) {
         if (QButton* q = b.get()) q->onClick.Subscribe(*this, std::move(fn));
     };
-    on(btnSound, [] {
-        SFXManager::ins().PlayUIYes();
-        DataAPIController& api = DataAPIController::ins();
-        api.UpdateSound(!api.IsSoundOn());
-    });
-    on(btnMusic, [] {
-        SFXManager::ins().PlayUIYes();
-        DataAPIController& api = DataAPIController::ins();
-        api.UpdateMusic(!api.IsMusicOn());
-    });
+    SoundSwitches::Bind(*this, btnSound, btnMusic, effectSound, effectMusic);
     on(btnPre, [this] {
         SFXManager::ins().PlayUIYes();
         currentId = currentId + 1 > langCount ? 1 : currentId + 1;
@@ -60,8 +45,6 @@ void SettingView::OnInit() {
         SFXManager::ins().PlayUIClose();
         ViewManager::ins().SwitchView(ViewIndex::HomeView);
     });
-    for (const char* path : {"setting/isMusicOn", "setting/isSoundOn"})
-        DataTrigger::RegisterValueChange(path, *this, [this](const DataValue&) { RefreshEffects(); });
 
     const SupportLangCf& cf = ConfigManager::ins().supportLang;
     langCount = static_cast<int>(cf.RecordCount());
@@ -84,6 +67,6 @@ void SettingView::Apply() {
         DataAPIController::ins().SetLang(static_cast<SupportLang>(r->CodeId()));
 }
 
-void SettingView::Setup(const ViewParam*) { RefreshEffects(); }
+void SettingView::Setup(const ViewParam*) { SoundSwitches::Refresh(effectSound.get(), effectMusic.get()); }
 
 }  // namespace orbitwing

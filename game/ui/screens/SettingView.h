@@ -34,7 +34,6 @@ public:
 private:
     // Shows language currentId and makes it the setting.
     void Apply();
-    void RefreshEffects();
 };
 
 }  // namespace orbitwing

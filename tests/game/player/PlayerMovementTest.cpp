@@ -5,12 +5,7 @@
 
 #include <cmath>
 
-#include "engine/object/Node.h"
-#include "engine/render/Camera.h"
-#include "engine/testing/TestHost.h"
-#include "game/core/InputManager.h"
-#include "game/core/QCameraExt.h"
-#include "game/player/PlayerMovement.h"
+#include "tests/game/player/SteeringBattle.h"
 
 namespace {
 
@@ -18,37 +13,8 @@ using orbitwing::InputManager;
 using orbitwing::PlayerMovement;
 using orbitwing::QCameraExt;
 
-// A 1080 x 1920 screen showing 5.625 x 10 world units around the origin, the pointer and a ship at
-// (0, -3) that may move.
-struct Battle {
-    eng::test::Host host;
-    eng::Camera* cam = nullptr;
-    PlayerMovement* move = nullptr;
-
-    Battle() {
-        auto& camNode = eng::Node::Create("Main Camera");
-        camNode.transform().SetPosition({0, 0, -10});
-        cam = &camNode.AddComponent<eng::Camera>();
-        cam->orthographicSize = 5;
-        camNode.AddComponent<QCameraExt>();
-        eng::Node::Create("input").AddComponent<InputManager>();
-        auto& player = eng::Node::Create("player");
-        player.transform().SetPosition({0, -3, 0});
-        move = &player.AddComponent<PlayerMovement>();
-        host.Frame();
-        move->SetCanMove(true);
-    }
-    eng::Vec2 Screen(eng::Vec2 world) const {
-        eng::Vec3 s = cam->WorldToScreenPoint({world.x, world.y, 0});
-        return {s.x, s.y};
-    }
-    eng::Vec3 Ship() const { return move->transform().position(); }
-};
-
-void ExpectNear(eng::Vec3 got, eng::Vec2 want, float tol = 0.01f) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-}
+using orbitwing::test::Battle;
+using orbitwing::test::ExpectNear;
 
 TEST(PlayerMovement, ADragFarFromTheShipMovesItByTheFingersMotionOnly) {
     Battle b;
