@@ -57,10 +57,14 @@ bool Autopilot::Steer(const BattleSnapshot& snap, eng::Vec2& screenPoint) {
     PlayerMovement* ship = sight_.ship();
     if (cam == nullptr || ship == nullptr) return false;
     ++stats_.framesFlown;
-    choice_ = planner_.Choose(snap);
-    if (choice_.threatened) ++stats_.threatened;
-    if (!choice_.safe) ++stats_.unsafe;
-    stats_.mostThreatsNear = std::max(stats_.mostThreatsNear, choice_.threatsNear);
+    // A fresh choice on every kThinkEvery-th step (and on the first); between them the ship keeps
+    // heading for the last one, as a player's reactions take a moment too.
+    if (!down_ || stats_.framesFlown % kThinkEvery == 0) {
+        choice_ = planner_.Choose(snap);
+        if (choice_.threatened) ++stats_.threatened;
+        if (!choice_.safe) ++stats_.unsafe;
+        stats_.mostThreatsNear = std::max(stats_.mostThreatsNear, choice_.threatsNear);
+    }
 
     eng::Vec2 world = snap.ship;  // a new touch lands on the ship, so the drag's anchor is nearly nothing
     if (down_) {

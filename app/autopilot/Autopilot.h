@@ -29,6 +29,7 @@ namespace orbitwing {
 class Autopilot final : public eng::IInputSource {
 public:
     static constexpr int64_t kFinger = 9001;  // its finger's id, apart from a script's
+    static constexpr int kThinkEvery = 2;     // input steps per choice of target
 
     // What it did over the run, for the runner's result.
     struct Stats {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace orbitwing {
 
@@ -79,16 +80,39 @@ void DodgePlanner::PrepareThreats(const BattleSnapshot& snap) {
     for (const SightThreat& t : snap.threats) {
         const float gap = BoxDistance(snap.ship, t.centre, t.half) - t.velocity.Length() * tuning_.horizon;
         if (gap > tuning_.sightRange) continue;
-        near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall});
+        // A circle round everything it covers over the horizon, with the distance it matters from.
+        const eng::Vec2 end = t.centre + t.velocity * tuning_.horizon;
+        const float around = eng::Vec2::Distance(t.centre, end) / 2 + t.half.Length() + t.reach + tuning_.margin +
+                             tuning_.closeRange;
+        near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall, (t.centre + end) * 0.5f, around});
         future_.push_back(t.centre);
         for (int k = 0; k < steps_; ++k) future_.push_back(t.centre + t.velocity * stepTime_[k]);
     }
 }
 
 void DodgePlanner::PreparePickups(const BattleSnapshot& snap) {
+    // The nearest few only (a burst of coins is many): picked in order of distance, ties by list order.
     pickupFuture_.clear();
-    for (const SightPoint& p : snap.pickups)
+    pickupCount_ = 0;
+    const size_t n = snap.pickups.size();
+    uint64_t taken = 0;  // bit i: pickup i is in; only the first 64 pickups are seen at all
+    while (pickupCount_ < static_cast<size_t>(kMaxPickupPoints) && pickupCount_ < n) {
+        size_t best = n;
+        float bestDistance = 0;
+        for (size_t i = 0; i < n && i < 64; ++i) {
+            if ((taken >> i) & 1u) continue;
+            const float d = (snap.pickups[i].pos - snap.ship).SqrLength();
+            if (best == n || d < bestDistance) {
+                best = i;
+                bestDistance = d;
+            }
+        }
+        if (best == n) break;
+        taken |= uint64_t{1} << best;
+        ++pickupCount_;
+        const SightPoint& p = snap.pickups[best];
         for (int k = 0; k < steps_; ++k) pickupFuture_.push_back(p.pos + p.velocity * stepTime_[k]);
+    }
 }
 
 void DodgePlanner::AddCandidate(const BattleSnapshot& snap, eng::Vec2 p) {
@@ -97,8 +121,9 @@ void DodgePlanner::AddCandidate(const BattleSnapshot& snap, eng::Vec2 p) {
 
 void DodgePlanner::AddCandidates(const BattleSnapshot& snap) {
     candidates_.clear();
-    AddCandidate(snap, snap.ship);
+    // The last choice first: usually still good, it bounds the rest early.
     if (hasLast_) AddCandidate(snap, last_);
+    AddCandidate(snap, snap.ship);
     static constexpr float kRadii[kRings] = {0.35f, 0.75f, 1.25f, 2.0f};
     for (float r : kRadii)
         for (int d = 0; d < kDirections; ++d) {
@@ -113,15 +138,14 @@ void DodgePlanner::AddCandidates(const BattleSnapshot& snap) {
         AddCandidate(snap, {e.pos.x, home});
         AddCandidate(snap, {e.pos.x, snap.ship.y});
     }
-    const int picks = std::min(static_cast<int>(snap.pickups.size()), kMaxPickupPoints);
-    for (int i = 0; i < picks; ++i) {
-        const SightPoint& p = snap.pickups[static_cast<size_t>(i)];
-        AddCandidate(snap, p.pos + p.velocity * (tuning_.horizon / 2));
-    }
+    // The nearest pickups where they will be halfway through the horizon.
+    for (size_t i = 0; i < pickupCount_; ++i)
+        AddCandidate(snap, pickupFuture_[i * static_cast<size_t>(steps_) + static_cast<size_t>(steps_ / 2)]);
 }
 
 float DodgePlanner::Score(const BattleSnapshot& snap, eng::Vec2 target, float bestSoFar, bool& safe) const {
     const float preference = Preference(snap, target);
+    if (preference >= bestSoFar) return preference;  // no better whatever the danger
     return preference + Danger(target, snap.ship, bestSoFar - preference, safe);
 }
 
@@ -133,8 +157,13 @@ float DodgePlanner::Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& 
     path[0] = ship;
     for (int k = 0; k < steps_; ++k) path[k + 1] = target + (ship - target) * remain_[k];
     const float lastStep = static_cast<float>(std::max(steps_ - 1, 1));
+    // The ship's path runs straight from where it is toward the target.
+    const eng::Vec2 pathMid = (path[0] + path[steps_]) * 0.5f;
+    const float pathAround = eng::Vec2::Distance(path[0], path[steps_]) / 2;
     for (size_t n = 0; n < near_.size(); ++n) {
         const NearThreat& threat = near_[n];
+        const float apart = pathAround + threat.around;
+        if ((pathMid - threat.mid).SqrLength() > apart * apart) continue;  // never near this path
         const eng::Vec2* at = &future_[n * static_cast<size_t>(steps_ + 1)];
         float closest = 0;  // the nearest miss of this threat, 0..1
         for (int k = 0; k < steps_; ++k) {
@@ -168,14 +197,13 @@ float DodgePlanner::Preference(const BattleSnapshot& snap, eng::Vec2 target) con
         if (e.pos.y > snap.ship.y + 0.5f) aim = std::min(aim, std::fabs(e.pos.x + e.velocity.x * t.horizon / 2 - target.x));
     if (!snap.enemies.empty()) cost += t.aimWeight * aim;
     // Over the pickups: collected on the way, or drawn toward.
-    for (size_t i = 0; i < snap.pickups.size(); ++i) {
+    const float radius2 = t.pickupRadius * t.pickupRadius;
+    for (size_t i = 0; i < pickupCount_; ++i) {
         const eng::Vec2* at = &pickupFuture_[i * static_cast<size_t>(steps_)];
-        float nearest = 1e30f;
-        for (int k = 0; k < steps_; ++k) {
-            const eng::Vec2 p = target + (snap.ship - target) * remain_[k];
-            nearest = std::min(nearest, eng::Vec2::Distance(p, at[k]));
-        }
-        if (nearest < t.pickupRadius) cost -= t.pickupBonus;
+        bool passes = false;
+        for (int k = 0; k < steps_ && !passes; ++k)
+            passes = (target + (snap.ship - target) * remain_[k] - at[k]).SqrLength() < radius2;
+        if (passes) cost -= t.pickupBonus;
         else cost -= t.pickupPull / (1 + eng::Vec2::Distance(target, at[steps_ - 1]));
     }
     // Low on the screen, where shots take longest to arrive; away from the sides and the bottom.

@@ -8,6 +8,7 @@
 // mind for little. Candidates: where the ship is, the last choice, rings around the ship, points under
 // the enemies and the pickups ahead. Deterministic (fixed order, ties keep the earlier candidate) and
 // free of allocation after construction.
+#include <cstddef>
 #include <vector>
 
 #include "app/autopilot/BattleSnapshot.h"
@@ -84,10 +85,13 @@ private:
         eng::Vec2 half;
         float reach = 0;
         bool small = false;
+        eng::Vec2 mid;      // a circle round its whole way over the horizon, widened by every range that
+        float around = 0;   // counts: a path that stays outside it is not concerned
     };
     std::vector<NearThreat> near_;     // the threats looked at
     std::vector<eng::Vec2> future_;    // their centres now and at each step, near-threat major
-    std::vector<eng::Vec2> pickupFuture_;  // the pickups' places at each step, pickup major
+    std::vector<eng::Vec2> pickupFuture_;  // the nearest pickups' places at each step, pickup major
+    size_t pickupCount_ = 0;               // how many of them
     std::vector<eng::Vec2> candidates_;
     Choice choice_;
     eng::Vec2 last_;
