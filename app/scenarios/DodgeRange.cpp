@@ -97,9 +97,15 @@ bool DodgeRange::Build(eng::Engine& engine, const Options& options, std::string&
         look.SetSprite("bbullet_orb");
         look.sortingOrder = 14;
         rock.transform().SetLocalScale({2.2f, 2.2f, 1});
-        rock.SetActive(false);
         rocks_.push_back(&rock);
     }
+    // Every pickup and rock live once, so the collision world has a slot for each before the battle;
+    // afterwards the range allocates nothing.
+    PickupPool& pool = PickupPool::ins();
+    for (TK_Local_Pool<Pickup>* kind : {&pool.buff, &pool.upgrade, &pool.gold, &pool.kfcSmall, &pool.kfcBig, &pool.changeShip})
+        for (int i = 0; i < PickupPool::kPoolSize; ++i) PickupPool::SpawnFrom(*kind, {0, 20});
+    pool.OnReset();
+    for (eng::Node* rock : rocks_) rock->SetActive(false);
     return true;
 }
 

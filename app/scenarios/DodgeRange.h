@@ -33,6 +33,7 @@ public:
 
     void OnDamage(const DamageInfor& infor) override;
     int32_t MaxDamageReceive() override { return 1; }
+    void OnCreate() override { found_.reserve(64); }
     void OnUpdate() override;  // the two sweeps
 
 private:

@@ -200,7 +200,8 @@ using orbitwing::testing::ResultOf;
 using orbitwing::testing::RunHeadlessWith;
 
 // The runner's --autopilot on the dodge range: the ducks' stream and aimed shots hit a ship nobody
-// steers; the autopilot flies the same battle untouched, and it plays the same every run.
+// steers; the autopilot flies the same battle untouched, allocating nothing after the warm-up, and it
+// plays the same every run.
 TEST(AutopilotRun, TheDodgeRangeHitsAnIdleShipAndMissesTheAutopilots) {
     const std::string battle = "--scenario dodge-range --guns stream,aimed --drops 1 --seconds 20";
     auto idle = RunHeadlessWith("", battle);
@@ -208,7 +209,7 @@ TEST(AutopilotRun, TheDodgeRangeHitsAnIdleShipAndMissesTheAutopilots) {
     EXPECT_GT(ResultOf(idle.out).value("hits", 0), 20);
     EXPECT_FALSE(ResultOf(idle.out).contains("autopilot"));
 
-    auto flown = RunHeadlessWith("", battle + " --autopilot --expect hits=0 --expect contacts=0 --expect framesOutOfView=0");
+    auto flown = RunHeadlessWith("", battle + " --autopilot --expect hits=0 --expect contacts=0 --expect framesOutOfView=0 --expect allocationsAfterWarmup=0");
     EXPECT_EQ(flown.exitCode, 0) << flown.out;
     nlohmann::json j = ResultOf(flown.out);
     EXPECT_GT(j.value("pickups", 0), ResultOf(idle.out).value("pickups", 0));
