@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace orbitwing {
 
@@ -37,7 +38,7 @@ DodgePlanner::DodgePlanner(const Tuning& tuning) : tuning_(tuning) {
     near_.reserve(BattleSnapshot::kMaxThreats);
     future_.reserve(static_cast<size_t>(BattleSnapshot::kMaxThreats) * (kMaxSteps + 1));
     pickupFuture_.reserve(static_cast<size_t>(BattleSnapshot::kMaxPoints) * kMaxSteps);
-    candidates_.reserve(3 + kRings * kDirections + 2 * kMaxAimPoints + kMaxPickupPoints);
+    candidates_.reserve(kMaxCandidates);
 }
 
 const DodgePlanner::Choice& DodgePlanner::Choose(const BattleSnapshot& snap) {
@@ -58,13 +59,23 @@ const DodgePlanner::Choice& DodgePlanner::Choose(const BattleSnapshot& snap) {
     bool stayingSafe = true;
     Danger(snap.ship, snap.ship, 1e30f, stayingSafe);
     choice_.threatened = !stayingSafe;
+    // Best preference first: once a candidate's preference alone is no better than the best total,
+    // neither is any after it, and their dangers are never worked out. Ties keep candidate order.
+    const size_t n = candidates_.size();
+    for (size_t i = 0; i < n; ++i) {
+        preference_[i] = Preference(snap, candidates_[i]);
+        order_[i] = static_cast<uint8_t>(i);
+        for (size_t j = i; j > 0 && preference_[order_[j - 1]] > preference_[order_[j]]; --j) std::swap(order_[j - 1], order_[j]);
+    }
     float best = 1e30f;
-    for (eng::Vec2 c : candidates_) {
+    for (size_t i = 0; i < n; ++i) {
+        const size_t c = order_[i];
+        if (preference_[c] >= best) break;
         bool safe = true;
-        const float cost = Score(snap, c, best, safe);
+        const float cost = preference_[c] + Danger(candidates_[c], snap.ship, best - preference_[c], safe);
         if (cost < best) {
             best = cost;
-            choice_.target = c;
+            choice_.target = candidates_[c];
             choice_.safe = safe;
         }
     }
@@ -141,12 +152,6 @@ void DodgePlanner::AddCandidates(const BattleSnapshot& snap) {
     // The nearest pickups where they will be halfway through the horizon.
     for (size_t i = 0; i < pickupCount_; ++i)
         AddCandidate(snap, pickupFuture_[i * static_cast<size_t>(steps_) + static_cast<size_t>(steps_ / 2)]);
-}
-
-float DodgePlanner::Score(const BattleSnapshot& snap, eng::Vec2 target, float bestSoFar, bool& safe) const {
-    const float preference = Preference(snap, target);
-    if (preference >= bestSoFar) return preference;  // no better whatever the danger
-    return preference + Danger(target, snap.ship, bestSoFar - preference, safe);
 }
 
 float DodgePlanner::Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& safe) const {

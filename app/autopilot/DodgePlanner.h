@@ -9,6 +9,7 @@
 // the enemies and the pickups ahead. Deterministic (fixed order, ties keep the earlier candidate) and
 // free of allocation after construction.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "app/autopilot/BattleSnapshot.h"
@@ -65,14 +66,16 @@ private:
     static constexpr int kDirections = 16;
     static constexpr int kMaxAimPoints = 8;
     static constexpr int kMaxPickupPoints = 8;
+    static constexpr int kMaxCandidates = 3 + kRings * kDirections + 2 * kMaxAimPoints + kMaxPickupPoints;
 
     void PrepareThreats(const BattleSnapshot& snap);           // the near ones and their future places
     void PreparePickups(const BattleSnapshot& snap);           // their future places
     void AddCandidates(const BattleSnapshot& snap);
     void AddCandidate(const BattleSnapshot& snap, eng::Vec2 p);  // clamped into the ship's box
-    // The score of heading for `target` (lower is better); stops early once past `bestSoFar`.
-    float Score(const BattleSnapshot& snap, eng::Vec2 target, float bestSoFar, bool& safe) const;
+    // The cost of the threats along the way to `target` (lower is better); stops early once past
+    // `limit`. `safe`: no hit was predicted.
     float Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& safe) const;
+    // The cost of everything but the threats: aim, pickups, height, edges, change.
     float Preference(const BattleSnapshot& snap, eng::Vec2 target) const;
 
     Tuning tuning_;
@@ -93,6 +96,8 @@ private:
     std::vector<eng::Vec2> pickupFuture_;  // the nearest pickups' places at each step, pickup major
     size_t pickupCount_ = 0;               // how many of them
     std::vector<eng::Vec2> candidates_;
+    float preference_[kMaxCandidates] = {};  // each candidate's Preference
+    uint8_t order_[kMaxCandidates] = {};     // candidates by preference, best first
     Choice choice_;
     eng::Vec2 last_;
     bool hasLast_ = false;
