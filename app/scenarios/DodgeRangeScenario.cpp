@@ -5,10 +5,9 @@
 //   orbitwing-headless --scenario dodge-range --guns stream,aimed,fan,rocks --drops 1 --seconds 30 --autopilot
 // Options: --guns LIST (any of stream, aimed, fan, rocks, comma-separated; default stream), --drops 1
 // (an upgrade or a drumstick drops from the top every 3 s). Killed ducks always burst into coins.
-#include <cmath>
 #include <string>
 
-#include "app/scenarios/AllocationCount.h"
+#include "app/scenarios/AllocationWindow.h"
 #include "app/scenarios/DodgeRange.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/time/Time.h"
@@ -47,21 +46,8 @@ public:
 
     void OnFrame(ScenarioContext& ctx) override {
         if (built_ && range_.movement) range_.Step(eng::Time::deltaTime());
-        // Allocations are counted from the end of the warm-up to the last frame: none are expected,
-        // the autopilot's included.
-        if (++frames_ == kWarmupFrames) {
-            AllocationCount::Start();
-            counting_ = true;
-        }
-        const RunOptions& o = ctx.options;
-        const long last = o.frames >= 0    ? o.frames
-                          : o.seconds >= 0 ? static_cast<long>(std::ceil(o.seconds / o.dt - 1e-9))
-                                           : DefaultFrames();
-        if (counting_ && frames_ >= last) {
-            allocations_ = AllocationCount::Stop();
-            counting_ = false;
-            counted_ = true;
-        }
+        // None are expected after the warm-up, the autopilot's included.
+        allocations_.OnFrame(ctx, DefaultFrames());
     }
 
     void Report(ScenarioContext& ctx) override {
@@ -77,19 +63,13 @@ public:
         ctx.result["framesOutOfView"] = range_.framesOutOfView;
         ctx.result["shipMin"] = {range_.shipMin.x, range_.shipMin.y};
         ctx.result["shipMax"] = {range_.shipMax.x, range_.shipMax.y};
-        // -1: the counting allocator is not in this program, or the run ended inside the warm-up.
-        ctx.result["allocationsAfterWarmup"] = AllocationCount::Installed() && counted_ ? allocations_ : -1;
+        ctx.result["allocationsAfterWarmup"] = allocations_.Result();
     }
 
 private:
-    static constexpr long kWarmupFrames = 120;
-
     DodgeRange range_;
     bool built_ = false;
-    long frames_ = 0;
-    bool counting_ = false;
-    bool counted_ = false;
-    long allocations_ = 0;
+    AllocationWindow allocations_;
 };
 
 ORBITWING_SCENARIO("dodge-range", DodgeRangeScenario);
