@@ -40,24 +40,6 @@ constexpr float kRockX[] = {-1.8f, 1.2f, -0.4f, 2.0f, 0.6f, -1.2f};
 
 }  // namespace
 
-void DodgeGuard::OnDamage(const DamageInfor& /*infor*/) { ++hits; }
-
-void DodgeGuard::OnUpdate() {
-    const eng::Vec2 at = transform().position().xy();
-    const bool now = eng::Physics2D::OverlapCircle(at, contactRange, eng::LayerMask{(1u << 7) | (1u << 9)}) != nullptr;
-    if (now && !touching) ++contacts;
-    touching = now;
-    eng::Physics2D::OverlapCircleAll(at, pickupRadius, eng::LayerMask::Of(8), found_);
-    PickupData data;
-    data.master = receiver;
-    for (eng::Collider2D* c : found_) {
-        if (Pickup* p = c->node().GetComponent<Pickup>(); p != nullptr && c->node().activeInHierarchy()) {
-            p->Picking(data);
-            ++pickups;
-        }
-    }
-}
-
 bool DodgeRange::Build(eng::Engine& engine, const Options& options, std::string& error) {
     options_ = options;
     FiringRange::Options ro;

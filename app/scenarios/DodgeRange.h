@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenarios/DodgeGuard.h"
 #include "app/scenarios/FiringRange.h"
-#include "game/core/IDamageable.h"
 #include "game/player/IPickupReceiver.h"
 #include "game/player/PlayerStat.h"
 
@@ -19,27 +19,7 @@ namespace orbitwing {
 class PlayerMovement;
 class BulletParam;
 
-// On the ship: takes the enemies' shots and sweeps for contacts and pickups as the player's own sweep
-// does, counting instead of dying.
-class DodgeGuard : public eng::Behaviour, public IDamageable {
-public:
-    IPickupReceiver* receiver = nullptr;  // what collected pickups grant to
-    float pickupRadius = 0.5f;
-    float contactRange = 0.2f;
-    int hits = 0;        // enemy shots that hit
-    int contacts = 0;    // times a body or a hazard came within contactRange (counted as it arrives)
-    int pickups = 0;     // pickups collected
-    bool touching = false;  // something is within contactRange now
-
-    void OnDamage(const DamageInfor& infor) override;
-    int32_t MaxDamageReceive() override { return 1; }
-    void OnCreate() override { found_.reserve(64); }
-    void OnUpdate() override;  // the two sweeps
-
-private:
-    std::vector<eng::Collider2D*> found_;
-};
-
+// The range itself; it also takes the collected pickups' grants in the player controller's place.
 class DodgeRange : public IPickupReceiver {
 public:
     struct Options {
@@ -61,32 +41,32 @@ public:
     void OnChangeShip(int id) override;
     PlayerStat& Stat() override { return stat_; }
 
-    FiringRange range;
-    DodgeGuard* guard = nullptr;
-    PlayerMovement* movement = nullptr;
-    int shotsFired = 0;
+    FiringRange range;                   // the ship, its weapon and the ducks
+    DodgeGuard* guard = nullptr;         // on the ship
+    PlayerMovement* movement = nullptr;  // the ship's, steered by the pointer
+    int shotsFired = 0;                  // enemy shots fired
     int dropped = 0;       // pickups dropped or burst out
     int upgrades = 0;      // upgrades collected
     eng::Vec2 shipMin{1e9f, 1e9f};  // the ship's extent over the run
     eng::Vec2 shipMax{-1e9f, -1e9f};
-    int framesOutOfView = 0;
+    int framesOutOfView = 0;  // frames the ship's centre was outside the view
 
-    int Coins() const { return stat_.Bonus(); }
+    int Coins() const { return stat_.Bonus(); }  // coins collected
 
 private:
-    void Fire(const std::shared_ptr<BulletParam>& record, eng::Vec2 from, eng::Vec2 dir);
-    void FireAll(float dt);
-    void Drop(float dt);
-    void MoveRocks(float dt);
+    void Fire(const std::shared_ptr<BulletParam>& record, eng::Vec2 from, eng::Vec2 dir);  // one shot from the pool
+    void FireAll(float dt);    // every gun whose timer is up
+    void Drop(float dt);       // coins for the kills, a pickup every 3 s
+    void MoveRocks(float dt);  // the falling rocks, and the next one in
 
     Options options_;
-    PlayerStat stat_;
+    PlayerStat stat_;  // the coins collected
     std::shared_ptr<BulletParam> streamShot_, aimedShot_, fanShot_;  // the guns' records
-    std::vector<eng::Node*> rocks_;
-    std::vector<int> killsSeen_;
-    float time_ = 0;
-    float streamCount_ = 0, aimedCount_ = 0, fanCount_ = 0, dropCount_ = 0, rockCount_ = 0;
-    int nextGunner_ = 0, nextDrop_ = 0, nextRock_ = 0;
+    std::vector<eng::Node*> rocks_;  // made once, reused in turn
+    std::vector<int> killsSeen_;     // each duck's kills already paid in coins
+    float time_ = 0;                 // seconds since the build
+    float streamCount_ = 0, aimedCount_ = 0, fanCount_ = 0, dropCount_ = 0, rockCount_ = 0;  // timers
+    int nextGunner_ = 0, nextDrop_ = 0, nextRock_ = 0;  // whose turn
 };
 
 }  // namespace orbitwing
