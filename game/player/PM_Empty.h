@@ -1,0 +1,14 @@
+#pragma once
+// Rest: nothing happens (after the win fly-out, and while no battle runs).
+#include "game/core/FSMState.h"
+
+namespace orbitwing {
+
+class PlayerMaster;
+
+class PM_Empty : public FSMState {
+public:
+    PlayerMaster* sys = nullptr;
+};
+
+}  // namespace orbitwing
