@@ -7,9 +7,10 @@
 // Options: --ship 1..7, --upgrade N (the power count), --robot L (its robot's level, 0 none),
 // --buff 1 (the maximum-power buff throughout), --hp N (each target's hit points), --shield S and
 // --rocket S (the 5 s shield and the atom rocket, S whole seconds into the run).
+#include <cmath>
 #include <string>
 
-#include "app/scenarios/AllocationWindow.h"
+#include "app/scenarios/AllocationCount.h"
 #include "app/scenarios/FiringRange.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
@@ -21,6 +22,8 @@ namespace orbitwing {
 
 class FiringRangeScenario final : public Scenario {
 public:
+    static constexpr long kWarmupFrames = 120;
+
     long DefaultFrames() const override { return 600; }
     bool AcceptsOption(const std::string& name) const override {
         return name == "ship" || name == "upgrade" || name == "robot" || name == "buff" || name == "hp" ||
@@ -45,10 +48,21 @@ public:
 
     void OnFrame(ScenarioContext& ctx) override {
         range_.Step(eng::Time::deltaTime());
-        allocations_.OnFrame(ctx, DefaultFrames());
+        ++frames_;
+        if (frames_ == kWarmupFrames) {
+            AllocationCount::Start();
+            counting_ = true;
+        }
+        // Counting ends with the last frame, before the runner writes its result.
+        if (counting_ && frames_ >= LastFrame(ctx)) {
+            allocations_ = AllocationCount::Stop();
+            counted_ = true;
+            counting_ = false;
+        }
     }
 
     void Report(ScenarioContext& ctx) override {
+        const long allocations = counted_ ? allocations_ : -1;
         if (!range_.ship) return;
         ctx.result["ship"] = range_.ship->cfR ? range_.ship->cfR->Id() : 0;
         ctx.result["upgrade"] = range_.shoot->CurUpgrade();
@@ -59,7 +73,7 @@ public:
         ctx.result["damage"] = range_.Damage();
         ctx.result["kills"] = range_.Kills();
         // -1: the counting allocator is not in this program, or the run ended inside the warm-up.
-        ctx.result["allocationsAfterWarmup"] = allocations_.Result();
+        ctx.result["allocationsAfterWarmup"] = AllocationCount::Installed() ? allocations : -1;
     }
 
 private:
@@ -80,8 +94,19 @@ private:
         return true;
     }
 
+    // The run's last frame, as the runner works it out.
+    long LastFrame(const ScenarioContext& ctx) const {
+        const RunOptions& o = ctx.options;
+        if (o.frames >= 0) return o.frames;
+        if (o.seconds >= 0) return static_cast<long>(std::ceil(o.seconds / o.dt - 1e-9));
+        return DefaultFrames();
+    }
+
     FiringRange range_;
-    AllocationWindow allocations_;
+    long frames_ = 0;
+    bool counting_ = false;
+    bool counted_ = false;
+    long allocations_ = 0;
 };
 
 ORBITWING_SCENARIO("firing-range", FiringRangeScenario);
