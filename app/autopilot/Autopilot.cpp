@@ -74,6 +74,7 @@ bool Autopilot::Steer(const BattleSnapshot& snap, eng::Vec2& screenPoint) {
             screenPoint = finger_;
             return true;
         }
+        ++stats_.framesSteering;
         world = choice_.target - ship->anchorDir.xy();
     }
     const eng::Vec3 s = cam->WorldToScreenPoint({world.x, world.y, 0});
@@ -91,6 +92,7 @@ nlohmann::ordered_json Autopilot::Report() const {
     nlohmann::ordered_json j;
     j["framesFlown"] = stats_.framesFlown;
     j["presses"] = stats_.presses;
+    j["framesSteering"] = stats_.framesSteering;
     j["threatened"] = stats_.threatened;
     j["unsafe"] = stats_.unsafe;
     j["fingerOffScreen"] = stats_.fingerClamped;

@@ -35,6 +35,7 @@ public:
     struct Stats {
         long framesFlown = 0;    // input steps with the controls
         long presses = 0;        // touch-downs of its finger
+        long framesSteering = 0; // steps where the ship's movement followed its drag (took its anchor)
         long threatened = 0;     // steps where staying put was predicted to be hit
         long unsafe = 0;         // steps where no candidate was predicted clear
         long fingerClamped = 0;  // steps where the wanted finger point lay off the screen

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/QCameraExt.h"
 #include "game/player/LocalPool.h"
+#include "game/player/PlayerDetect.h"
 #include "game/player/PlayerMaster.h"
 #include "game/player/PlayerMovement.h"
 
@@ -89,8 +90,12 @@ const BattleSnapshot& BattleSight::Look(float frameTime) {
 
 void BattleSight::FindShip() {
     PlayerMovement* found = nullptr;
-    if (PlayerMaster* master = PlayerMaster::instanceOrNull()) found = master->movement;
     shipRadius_ = kShipRadius;
+    contactRange_ = kContactRange;
+    if (PlayerMaster* master = PlayerMaster::instanceOrNull()) {
+        found = master->movement;
+        if (master->detect != nullptr) contactRange_ = master->detect->deadRange;  // the sweep's own reach
+    }
     const QCameraExt* view = QCameraExt::instanceOrNull();
     if (view == nullptr) {
         ship_ = found;
@@ -141,7 +146,7 @@ void BattleSight::ReadColliders(float frameTime) {
             BattleSnapshot::AddPoint(snap_.pickups, {mid, velocity});
             continue;
         }
-        snap_.AddThreat({mid, (b.max - b.min) * 0.5f, velocity, kContactRange});
+        snap_.AddThreat({mid, (b.max - b.min) * 0.5f, velocity, contactRange_});
         if (layer == kBodyLayer) BattleSnapshot::AddPoint(snap_.enemies, {mid, velocity});
     }
 }

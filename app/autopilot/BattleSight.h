@@ -22,7 +22,7 @@ class PlayerMovement;
 class BattleSight {
 public:
     static constexpr float kShipRadius = 0.15f;   // the ship's hit circle when it has no layer-6 collider
-    static constexpr float kContactRange = 0.2f;  // how near a body or hazard kills (the contact sweep)
+    static constexpr float kContactRange = 0.2f;  // how near a body or hazard kills, without the player's sweep
     static constexpr float kJumpSpeed = 40;       // faster than this between looks: a reused copy, not motion
 
     BattleSight();
@@ -49,6 +49,7 @@ private:
     BattleSnapshot snap_;
     eng::Ref<PlayerMovement> ship_;
     float shipRadius_ = kShipRadius;
+    float contactRange_ = kContactRange;  // the player's contact sweep's reach
     std::vector<eng::Collider2D*> found_;  // query results, storage kept
     std::vector<Seen> seen_;               // this look's colliders
     std::vector<Seen> seenBefore_;         // the previous look's, swapped with seen_
