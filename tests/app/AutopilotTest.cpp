@@ -221,3 +221,22 @@ TEST(AutopilotRun, TheDodgeRangeHitsAnIdleShipAndMissesTheAutopilots) {
 }
 
 }  // namespace
+
+namespace {
+
+using orbitwing::testing::ResultOf;
+using orbitwing::testing::RunHeadlessWith;
+
+// The real start into a real battle: the autopilot gets the controls after the fly-in, its finger is
+// followed by the ship's movement through the game's InputManager, and it lets go for the win fly-out.
+TEST(AutopilotRun, FliesTheBattleOfTheRealStart) {
+    auto r = RunHeadlessWith("", "--scenario lifecycle --level 1 --waves timed:6,timed:6 --seed 1 --autopilot "
+                                 "--expect view=WinView --expect autopilot.fingerOffScreen=0");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const nlohmann::json pilot = ResultOf(r.out)["autopilot"];
+    EXPECT_GT(pilot.value("framesFlown", 0), 300);
+    EXPECT_GT(pilot.value("framesSteering", 0), 300);
+    EXPECT_GE(pilot.value("presses", 0), 1);
+}
+
+}  // namespace
