@@ -10,6 +10,7 @@
 
 #include "app/ResultExpect.h"
 #include "app/ScreenshotTaker.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
@@ -39,7 +40,8 @@ namespace {
 const char* kUsage =
     "usage: orbitwing-headless --scenario NAME [--seed N] [--frames N | --seconds S] [--dt S]\n"
     "       [--data-dir DIR] [--now ISO-8601] [--set path=value]... [--script FILE]\n"
-    "       [--screenshot FILE@SECONDS]... [--out DIR] [--expect key=value]... [scenario options]\n"
+    "       [--screenshot FILE@SECONDS]... [--out DIR] [--expect key=value]... [--autopilot]\n"
+    "       [scenario options]\n"
     "       orbitwing-headless --list | --help\n";
 
 // The longer text of --help: the usage, then what each option means.
@@ -58,6 +60,7 @@ const char* kHelp =
     "  --expect path=value        fail unless the result has that value (repeatable); the path is\n"
     "                             dotted into the result (data.currentLevel=2), numbers compare as\n"
     "                             numbers (seconds=10 matches 10.0)\n"
+    "  --autopilot                the autopilot steers the ship of a battle through the pointer\n"
     "  --NAME VALUE               an option of the scenario (firing-range: --ship N --upgrade L ...)\n"
     "Exit codes: 0 passed, 1 an expectation failed or the scenario erred, 2 bad options.\n";
 
@@ -81,6 +84,7 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
         std::string v;
         if (a == "--list") { list = true; continue; }
         if (a == "--help" || a == "-h") { help = true; continue; }
+        if (a == "--autopilot") { o.autopilot = true; continue; }
         // A scenario's own switch ("--all-waves") stands alone when no value follows it.
         static const char* const kRunnerOptions[] = {"--scenario", "--seed", "--frames", "--seconds", "--dt",
                                                      "--data-dir", "--now", "--set", "--script", "--out",
@@ -251,6 +255,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
     {
         eng::Engine engine(std::move(platform));
         GameConstant::rnd.Seed(o.seed);
+        Autopilot* pilot = o.autopilot ? &Autopilot::Install(engine) : nullptr;
         ScenarioContext ctx{engine, o};
         scenario->Setup(ctx);
         if (!o.screenshots.empty()) {
@@ -275,6 +280,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         // False when nothing of the run could be saved (a data folder that cannot be written).
         result["saveWritable"] = engine.platform().prefs->IsWritable();
         scenario->Report(ctx);
+        if (pilot) result["autopilot"] = pilot->Report();
         for (auto& [k, v] : ctx.result.items()) result[k] = v;
         if (!o.screenshots.empty()) {
             result["screenshots"] = shots.written();

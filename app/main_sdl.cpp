@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/autopilot/Autopilot.h"
 #include "app/scenarios/FxGallery.h"
 #include "app/scenarios/LevelChoice.h"
 #include "app/scenarios/SpriteGallery.h"
@@ -43,6 +44,7 @@ struct Options {
     bool fps = false;  // the frame-rate read-out in the top-left corner
     bool effects = false;  // the effects gallery instead of the game
     bool gallery = false;  // the sprite gallery instead of the game
+    bool autopilot = false;  // the autopilot steers the ship in battle
     std::string level;       // --level: straight into that level (empty: the normal start)
     std::string difficulty;  // --difficulty of that level
     eng::SdlOptions sdl = GameWindow();
@@ -59,6 +61,7 @@ void PrintUsage(std::FILE* to) {
         "  --difficulty D           with --level: 1 normal (default), 2 hard, 3 nightmare\n"
         "  --width W --height H     window size (default 540 x 960)\n"
         "  --fps                    show the frame time and frame rate\n"
+        "  --autopilot              the autopilot steers the ship in battle (menus still take the mouse)\n"
         "  --gallery                show the sprite gallery instead of the game\n"
         "  --effects                show the effects gallery instead of the game\n"
         "  --help                   this text\n",
@@ -101,6 +104,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.effects = true;
         } else if (arg == "--gallery") {
             o.gallery = true;
+        } else if (arg == "--autopilot") {
+            o.autopilot = true;
         } else if (arg == "--frames" && value(v) && ParseLong(v, n) && n >= 0) {
             o.frames = n;
         } else if ((arg == "--width" || arg == "--height") && value(v) && ParseLong(v, n) && n > 0 && n <= 16384) {
@@ -186,6 +191,7 @@ int main(int argc, char** argv) {
     const uint64_t seed = static_cast<uint64_t>(platform.wallClock->UnixNow());
     eng::Engine engine(std::move(platform));
     orbitwing::GameConstant::rnd.Seed(seed);  // every desktop session plays differently
+    if (options.autopilot) orbitwing::Autopilot::Install(engine);
     if (!options.level.empty()) {
         orbitwing::LevelChoice choice;
         std::string fault = choice.Parse(options.level, options.difficulty);

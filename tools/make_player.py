@@ -83,6 +83,9 @@ def player():
         "name": "Player",
         "layer": 6,
         "components": [
+            # The pointer that steers the ship lives with it: the player outlives every scene, and a
+            # scene's own InputManager would leave the movement listening to one that is gone.
+            {"type": "InputManager"},
             {"type": "PlayerMaster"},
             {"type": "PlayerShoot"},
             {"type": "PlayerMovement", "moveSpeed": 7, "shipHeight": 1, "shipWidth": 1},

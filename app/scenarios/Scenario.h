@@ -37,6 +37,7 @@ struct RunOptions {
         return fallback;
     }
     std::string outDir;          // --out DIR: where a scenario writes its own pictures
+    bool autopilot = false;      // --autopilot: the autopilot steers the ship of any battle
 };
 
 struct ScenarioContext {

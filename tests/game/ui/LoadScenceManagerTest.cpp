@@ -46,9 +46,12 @@ TEST_F(InMenu, ASwitchRaisesItsStartThenEndsOnTheBlankViewWithTheCallbackBeforeT
     EXPECT_EQ(world.scenes().curScence, "Game");
     EXPECT_EQ(GameGlobalParam::moveTo, MoveTo::HOME) << "a scene other than the menu sends moveTo home";
     EXPECT_EQ(world.appOpenAsked(), 1) << "only the first arrival from the boot offers the advert";
-    world.host().Seconds(0.3);  // the loading view's exit; the battle's HUD comes when the ship has flown in
+    world.host().Seconds(0.3);  // the loading view's exit
     ASSERT_NE(ViewManager::ins().GetCurrentView(), nullptr);
     EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::EmptyView);
+    // The battle begins: once the ship has flown in from below the view, its HUD follows the blank view.
+    EXPECT_TRUE(world.host().Until(
+        [] { return ViewManager::ins().GetCurrentView()->viewIndex == ViewIndex::IngameView; }, 10 * 60));
 }
 
 TEST_F(InMenu, TheWaitsBeforeTheLoadAreRealTimeWhateverTheTimeScale) {

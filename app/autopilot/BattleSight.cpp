@@ -1,0 +1,174 @@
+#include "app/autopilot/BattleSight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/Node.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "game/core/QCameraExt.h"
+#include "game/player/LocalPool.h"
+#include "game/player/PlayerDetect.h"
+#include "game/player/PlayerMaster.h"
+#include "game/player/PlayerMovement.h"
+
+namespace orbitwing {
+
+namespace {
+
+constexpr int kShipLayer = 6;
+constexpr int kBodyLayer = 7;
+constexpr int kPickupLayer = 8;
+constexpr int kHazardLayer = 9;
+constexpr eng::LayerMask kSeenMask{(1u << kBodyLayer) | (1u << kPickupLayer) | (1u << kHazardLayer)};
+
+// The movement on a collider's object or one of its parents, or none.
+PlayerMovement* MovementOf(eng::Collider2D& c) {
+    for (eng::Node* n = &c.node(); n != nullptr; n = n->parent())
+        if (PlayerMovement* m = n->GetComponent<PlayerMovement>()) return m;
+    return nullptr;
+}
+
+// The box [centre - (view - extent) / 2, centre + (view - extent) / 2] on one axis, ordered, as the
+// movement keeps the ship.
+void ShipAxis(float centre, float view, float extent, float& lo, float& hi) {
+    const float half = (view - extent) / 2;
+    lo = std::min(centre - half, centre + half);
+    hi = std::max(centre - half, centre + half);
+}
+
+// The bounds of a bullet's hit test at its detection point.
+eng::Aabb BulletReach(const Bullet& b) {
+    const eng::Transform& t = b.transform();
+    const eng::Vec2 dir = t.up();
+    const eng::Vec2 p = t.position().xy() + b.offset.xy();
+    const BulletParam& param = *b.param;
+    switch (param.detectType) {
+        case BulletDetectType::RAY: return eng::Aabb::OfSegment(p, dir, std::max(param.detectRange, 0.0f));
+        case BulletDetectType::CIRCLE: {
+            const float r = std::fabs(param.detectRange);
+            return eng::Aabb::Around(p, {r, r});
+        }
+        case BulletDetectType::BOX: {
+            const float r = param.detectBoxRange.Length() / 2;
+            return eng::Aabb::Around(p, {r, r});
+        }
+    }
+    return eng::Aabb::Around(p, {});
+}
+
+}  // namespace
+
+BattleSight::BattleSight() {
+    found_.reserve(BattleSnapshot::kMaxThreats + 2 * BattleSnapshot::kMaxPoints);
+    seen_.reserve(found_.capacity());
+    seenBefore_.reserve(found_.capacity());
+}
+
+const BattleSnapshot& BattleSight::Look(float frameTime) {
+    snap_.Clear();
+    snap_.frameTime = frameTime;
+    const QCameraExt* view = QCameraExt::instanceOrNull();
+    FindShip();
+    PlayerMovement* ship = ship_.get();
+    if (view == nullptr || view->Height() <= 0 || eng::Camera::Main() == nullptr || ship == nullptr ||
+        !ship->isActiveAndEnabled() || !ship->CanMove()) {
+        seen_.clear();
+        seenBefore_.clear();
+        return snap_;
+    }
+    snap_.engaged = true;
+    snap_.ship = ship->transform().position().xy();
+    snap_.moveSpeed = ship->moveSpeed;
+    ShipAxis((view->Left() + view->Right()) / 2, view->Width(), ship->shipWidth, snap_.shipMin.x, snap_.shipMax.x);
+    ShipAxis((view->Down() + view->Up()) / 2, view->Height(), ship->shipHeight, snap_.shipMin.y, snap_.shipMax.y);
+    ReadBullets();
+    ReadColliders(frameTime);
+    return snap_;
+}
+
+void BattleSight::FindShip() {
+    PlayerMovement* found = nullptr;
+    shipRadius_ = kShipRadius;
+    contactRange_ = kContactRange;
+    if (PlayerMaster* master = PlayerMaster::instanceOrNull()) {
+        found = master->movement;
+        if (master->detect != nullptr) contactRange_ = master->detect->deadRange;  // the sweep's own reach
+    }
+    const QCameraExt* view = QCameraExt::instanceOrNull();
+    if (view == nullptr) {
+        ship_ = found;
+        return;
+    }
+    // The ship's own hit circle on layer 6 (and the ship itself when no controller names it).
+    const eng::Vec2 centre{(view->Left() + view->Right()) / 2, (view->Down() + view->Up()) / 2};
+    const float radius = std::hypot(view->Width(), view->Height());
+    eng::Physics2D::OverlapCircleAll(centre, radius, eng::LayerMask::Of(kShipLayer), found_);
+    for (eng::Collider2D* c : found_) {
+        PlayerMovement* m = MovementOf(*c);
+        if (m == nullptr || (found != nullptr && m != found)) continue;
+        found = m;
+        const eng::Aabb b = c->worldBounds();
+        shipRadius_ = std::max(b.max.x - b.min.x, b.max.y - b.min.y) / 2;
+        break;
+    }
+    ship_ = found;
+}
+
+void BattleSight::ReadBullets() {
+    LocalPool* pools = LocalPool::instanceOrNull();
+    if (pools == nullptr) return;
+    for (const eng::Ref<Bullet>& ref : pools->enemyBullets.list()) {
+        const Bullet* b = ref.get();
+        if (b == nullptr || !b->param || !b->node().activeInHierarchy()) continue;
+        const eng::Aabb reach = BulletReach(*b);
+        const eng::Vec2 velocity = b->transform().up() * b->param->moveSpeed;
+        if (!snap_.AddThreat({(reach.min + reach.max) * 0.5f, (reach.max - reach.min) * 0.5f, velocity, shipRadius_})) return;
+    }
+}
+
+void BattleSight::ReadColliders(float frameTime) {
+    std::swap(seen_, seenBefore_);
+    seen_.clear();
+    cursor_ = 0;
+    const QCameraExt& view = QCameraExt::ins();
+    const eng::Vec2 centre{(view.Left() + view.Right()) / 2, (view.Down() + view.Up()) / 2};
+    // Half the view's diagonal and a margin: whatever is about to come in is seen too.
+    const float radius = std::hypot(view.Width(), view.Height()) / 2 + 1;
+    eng::Physics2D::OverlapCircleAll(centre, radius, kSeenMask, found_);
+    for (eng::Collider2D* c : found_) {
+        const eng::Aabb b = c->worldBounds();
+        const eng::Vec2 mid = (b.min + b.max) * 0.5f;
+        const eng::Vec2 velocity = VelocityOf(c, mid, frameTime);
+        const int layer = c->node().layer();
+        if (layer == kPickupLayer) {
+            BattleSnapshot::AddPoint(snap_.pickups, {mid, velocity});
+            continue;
+        }
+        snap_.AddThreat({mid, (b.max - b.min) * 0.5f, velocity, contactRange_});
+        if (layer == kBodyLayer) BattleSnapshot::AddPoint(snap_.enemies, {mid, velocity});
+    }
+}
+
+eng::Vec2 BattleSight::VelocityOf(const void* owner, eng::Vec2 centre, float frameTime) {
+    eng::Vec2 velocity;
+    // The lists come in the collision world's stable order, so the match is usually at the cursor.
+    const size_t n = seenBefore_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Seen& s = seenBefore_[(cursor_ + i) % n];
+        if (s.owner != owner) continue;
+        cursor_ = (cursor_ + i + 1) % n;
+        if (frameTime <= 0) {
+            velocity = s.velocity;  // paused: nothing moved, it keeps the velocity it had
+        } else {
+            velocity = (centre - s.centre) / frameTime;
+            if (velocity.Length() > kJumpSpeed) velocity = {};
+        }
+        break;
+    }
+    if (seen_.size() < seen_.capacity()) seen_.push_back({owner, centre, velocity});
+    return velocity;
+}
+
+}  // namespace orbitwing

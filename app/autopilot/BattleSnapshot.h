@@ -1,0 +1,65 @@
+#pragma once
+// What the autopilot knows of the battle in one frame, as plain values: the ship and the box its centre
+// stays in, and every threat, pickup and enemy in view with its velocity. BattleSight fills it from the
+// running engine; DodgePlanner reads it, so the planner is tested on hand-made snapshots.
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace orbitwing {
+
+// Something that kills the ship on contact: an enemy shot's hit-test reach, an enemy body, a hazard.
+struct SightThreat {
+    eng::Vec2 centre;    // of its bounds now
+    eng::Vec2 half;      // half extents of its bounds
+    eng::Vec2 velocity;  // world units per second
+    float reach = 0;     // how close the ship's centre may come to the bounds before it is hit
+};
+
+// A moving point: a pickup or an enemy to shoot at.
+struct SightPoint {
+    eng::Vec2 pos;
+    eng::Vec2 velocity;
+};
+
+struct BattleSnapshot {
+    static constexpr int kMaxThreats = 400;  // the most threats kept; further ones are dropped
+    static constexpr int kMaxPoints = 64;    // the most pickups, and the most enemies, kept
+
+    bool engaged = false;   // a ship that may move, under a battle camera: the autopilot has the controls
+    eng::Vec2 ship;         // the ship's centre
+    eng::Vec2 shipMin;      // the box its centre is kept in (the view less half the ship's extent)
+    eng::Vec2 shipMax;
+    float moveSpeed = 7;    // the movement's ease rate: fraction of the way per second
+    float frameTime = 1.0f / 60.0f;  // seconds of this frame
+    std::vector<SightThreat> threats;
+    std::vector<SightPoint> pickups;
+    std::vector<SightPoint> enemies;
+
+    // Storage for the most of each, so filling it never allocates.
+    BattleSnapshot() {
+        threats.reserve(kMaxThreats);
+        pickups.reserve(kMaxPoints);
+        enemies.reserve(kMaxPoints);
+    }
+    // Empties the lists (storage kept) and disengages.
+    void Clear() {
+        engaged = false;
+        threats.clear();
+        pickups.clear();
+        enemies.clear();
+    }
+    // Adds within the storage; false (and nothing added) when full.
+    bool AddThreat(const SightThreat& t) {
+        if (static_cast<int>(threats.size()) >= kMaxThreats) return false;
+        threats.push_back(t);
+        return true;
+    }
+    static bool AddPoint(std::vector<SightPoint>& list, const SightPoint& p) {
+        if (static_cast<int>(list.size()) >= kMaxPoints) return false;
+        list.push_back(p);
+        return true;
+    }
+};
+
+}  // namespace orbitwing

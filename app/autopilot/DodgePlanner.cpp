@@ -1,0 +1,231 @@
+#include "app/autopilot/DodgePlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace orbitwing {
+
+namespace {
+
+// Distance from a point to a box given by centre and half extents; 0 inside.
+float BoxDistance(eng::Vec2 p, eng::Vec2 centre, eng::Vec2 half) {
+    const float dx = std::max(std::fabs(p.x - centre.x) - half.x, 0.0f);
+    const float dy = std::max(std::fabs(p.y - centre.y) - half.y, 0.0f);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Distance from the origin to the segment a..b.
+float SegmentDistance(eng::Vec2 a, eng::Vec2 b) {
+    const eng::Vec2 d = b - a;
+    const float len2 = d.SqrLength();
+    const float s = len2 > 1e-12f ? std::clamp(-eng::Vec2::Dot(a, d) / len2, 0.0f, 1.0f) : 0.0f;
+    return (a + d * s).Length();
+}
+
+eng::Vec2 ClampInto(eng::Vec2 p, eng::Vec2 lo, eng::Vec2 hi) {
+    return {std::clamp(p.x, std::min(lo.x, hi.x), std::max(lo.x, hi.x)),
+            std::clamp(p.y, std::min(lo.y, hi.y), std::max(lo.y, hi.y))};
+}
+
+}  // namespace
+
+DodgePlanner::DodgePlanner() : DodgePlanner(Tuning{}) {}
+
+DodgePlanner::DodgePlanner(const Tuning& tuning) : tuning_(tuning) {
+    steps_ = std::clamp(tuning_.steps, 1, kMaxSteps);
+    near_.reserve(BattleSnapshot::kMaxThreats);
+    future_.reserve(static_cast<size_t>(BattleSnapshot::kMaxThreats) * (kMaxSteps + 1));
+    pickupFuture_.reserve(static_cast<size_t>(BattleSnapshot::kMaxPoints) * kMaxSteps);
+    candidates_.reserve(kMaxCandidates);
+}
+
+const DodgePlanner::Choice& DodgePlanner::Choose(const BattleSnapshot& snap) {
+    // How much of the way the ship still has to go after each step: the movement covers a fixed
+    // fraction of what remains every frame.
+    const float dt = snap.frameTime;
+    const float perFrame = dt > 0 ? std::clamp(dt * snap.moveSpeed, 0.0f, 1.0f) : 0.0f;
+    for (int k = 0; k < steps_; ++k) {
+        stepTime_[k] = tuning_.horizon * static_cast<float>(k + 1) / static_cast<float>(steps_);
+        remain_[k] = dt > 0 ? std::pow(1 - perFrame, stepTime_[k] / dt) : 1.0f;
+    }
+    PrepareThreats(snap);
+    PreparePickups(snap);
+    AddCandidates(snap);
+
+    choice_ = Choice{};
+    choice_.threatsNear = static_cast<int>(near_.size());
+    bool stayingSafe = true;
+    Danger(snap.ship, snap.ship, 1e30f, stayingSafe);
+    choice_.threatened = !stayingSafe;
+    // Best preference first: once a candidate's preference alone is no better than the best total,
+    // neither is any after it, and their dangers are never worked out. Ties keep candidate order.
+    const size_t n = candidates_.size();
+    for (size_t i = 0; i < n; ++i) {
+        preference_[i] = Preference(snap, candidates_[i]);
+        order_[i] = static_cast<uint8_t>(i);
+        for (size_t j = i; j > 0 && preference_[order_[j - 1]] > preference_[order_[j]]; --j) std::swap(order_[j - 1], order_[j]);
+    }
+    float best = 1e30f;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t c = order_[i];
+        if (preference_[c] >= best) break;
+        bool safe = true;
+        const float cost = preference_[c] + Danger(candidates_[c], snap.ship, best - preference_[c], safe);
+        if (cost < best) {
+            best = cost;
+            choice_.target = candidates_[c];
+            choice_.safe = safe;
+        }
+    }
+    choice_.cost = best;
+    last_ = choice_.target;
+    hasLast_ = true;
+    return choice_;
+}
+
+void DodgePlanner::PrepareThreats(const BattleSnapshot& snap) {
+    near_.clear();
+    future_.clear();
+    for (const SightThreat& t : snap.threats) {
+        const float gap = BoxDistance(snap.ship, t.centre, t.half) - t.velocity.Length() * tuning_.horizon;
+        if (gap > tuning_.sightRange) continue;
+        // A circle round everything it covers over the horizon, with the distance it matters from.
+        const eng::Vec2 end = t.centre + t.velocity * tuning_.horizon;
+        const float around = eng::Vec2::Distance(t.centre, end) / 2 + t.half.Length() + t.reach + tuning_.margin +
+                             tuning_.closeRange;
+        near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall, (t.centre + end) * 0.5f, around});
+        future_.push_back(t.centre);
+        for (int k = 0; k < steps_; ++k) future_.push_back(t.centre + t.velocity * stepTime_[k]);
+    }
+}
+
+void DodgePlanner::PreparePickups(const BattleSnapshot& snap) {
+    // The nearest few only (a burst of coins is many): picked in order of distance, ties by list order.
+    pickupFuture_.clear();
+    pickupCount_ = 0;
+    const size_t n = snap.pickups.size();
+    uint64_t taken = 0;  // bit i: pickup i is in; only the first 64 pickups are seen at all
+    while (pickupCount_ < static_cast<size_t>(kMaxPickupPoints) && pickupCount_ < n) {
+        size_t best = n;
+        float bestDistance = 0;
+        for (size_t i = 0; i < n && i < 64; ++i) {
+            if ((taken >> i) & 1u) continue;
+            const float d = (snap.pickups[i].pos - snap.ship).SqrLength();
+            if (best == n || d < bestDistance) {
+                best = i;
+                bestDistance = d;
+            }
+        }
+        if (best == n) break;
+        taken |= uint64_t{1} << best;
+        ++pickupCount_;
+        const SightPoint& p = snap.pickups[best];
+        for (int k = 0; k < steps_; ++k) pickupFuture_.push_back(p.pos + p.velocity * stepTime_[k]);
+    }
+}
+
+void DodgePlanner::AddCandidate(const BattleSnapshot& snap, eng::Vec2 p) {
+    if (candidates_.size() < candidates_.capacity()) candidates_.push_back(ClampInto(p, snap.shipMin, snap.shipMax));
+}
+
+void DodgePlanner::AddCandidates(const BattleSnapshot& snap) {
+    candidates_.clear();
+    // The last choice first: usually still good, it bounds the rest early.
+    if (hasLast_) AddCandidate(snap, last_);
+    AddCandidate(snap, snap.ship);
+    static constexpr float kRadii[kRings] = {0.35f, 0.75f, 1.25f, 2.0f};
+    for (float r : kRadii)
+        for (int d = 0; d < kDirections; ++d) {
+            const float a = static_cast<float>(d) * (2 * eng::kPi / kDirections);
+            AddCandidate(snap, snap.ship + eng::Vec2{std::cos(a), std::sin(a)} * r);
+        }
+    const float home = std::min(snap.shipMin.y, snap.shipMax.y) + tuning_.homeHeight;
+    AddCandidate(snap, {snap.ship.x, home});
+    const int aims = std::min(static_cast<int>(snap.enemies.size()), kMaxAimPoints);
+    for (int i = 0; i < aims; ++i) {
+        const SightPoint& e = snap.enemies[static_cast<size_t>(i)];
+        AddCandidate(snap, {e.pos.x, home});
+        AddCandidate(snap, {e.pos.x, snap.ship.y});
+    }
+    // The nearest pickups where they will be halfway through the horizon.
+    for (size_t i = 0; i < pickupCount_; ++i)
+        AddCandidate(snap, pickupFuture_[i * static_cast<size_t>(steps_) + static_cast<size_t>(steps_ / 2)]);
+}
+
+float DodgePlanner::Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& safe) const {
+    const Tuning& t = tuning_;
+    float cost = 0;
+    safe = true;
+    eng::Vec2 path[kMaxSteps + 1];
+    path[0] = ship;
+    for (int k = 0; k < steps_; ++k) path[k + 1] = target + (ship - target) * remain_[k];
+    const float lastStep = static_cast<float>(std::max(steps_ - 1, 1));
+    // The ship's path runs straight from where it is toward the target.
+    const eng::Vec2 pathMid = (path[0] + path[steps_]) * 0.5f;
+    const float pathAround = eng::Vec2::Distance(path[0], path[steps_]) / 2;
+    for (size_t n = 0; n < near_.size(); ++n) {
+        const NearThreat& threat = near_[n];
+        const float apart = pathAround + threat.around;
+        if ((pathMid - threat.mid).SqrLength() > apart * apart) continue;  // never near this path
+        const eng::Vec2* at = &future_[n * static_cast<size_t>(steps_ + 1)];
+        float closest = 0;  // the nearest miss of this threat, 0..1
+        for (int k = 0; k < steps_; ++k) {
+            // A small, fast threat can pass between two predicted points: it is measured along the way
+            // from one to the next (as a circle round its bounds); a large one at the points.
+            const float clearance =
+                (threat.small ? SegmentDistance(path[k] - at[k], path[k + 1] - at[k + 1]) - threat.half.Length()
+                              : BoxDistance(path[k + 1], at[k + 1], threat.half)) -
+                threat.reach - t.margin;
+            if (clearance < 0) {
+                // Hits soon are worse than hits late: late ones may still be dodged next time.
+                cost += t.hitCost * (2 - static_cast<float>(k) / lastStep);
+                safe = false;
+                closest = 0;
+                break;
+            }
+            if (clearance < t.closeRange) closest = std::max(closest, 1 - clearance / t.closeRange);
+        }
+        cost += t.closeCost * closest;
+        if (cost > limit) return cost;
+    }
+    return cost;
+}
+
+float DodgePlanner::Preference(const BattleSnapshot& snap, eng::Vec2 target) const {
+    const Tuning& t = tuning_;
+    float cost = 0;
+    // Under an enemy above the ship, so the guns reach it.
+    float aim = t.aimReach;
+    for (const SightPoint& e : snap.enemies)
+        if (e.pos.y > snap.ship.y + 0.5f) aim = std::min(aim, std::fabs(e.pos.x + e.velocity.x * t.horizon / 2 - target.x));
+    if (!snap.enemies.empty()) cost += t.aimWeight * aim;
+    // Over the pickups: collected on the way, or drawn toward.
+    const float radius2 = t.pickupRadius * t.pickupRadius;
+    for (size_t i = 0; i < pickupCount_; ++i) {
+        const eng::Vec2* at = &pickupFuture_[i * static_cast<size_t>(steps_)];
+        bool passes = false;
+        for (int k = 0; k < steps_ && !passes; ++k)
+            passes = (target + (snap.ship - target) * remain_[k] - at[k]).SqrLength() < radius2;
+        if (passes) cost -= t.pickupBonus;
+        else cost -= t.pickupPull / (1 + eng::Vec2::Distance(target, at[steps_ - 1]));
+    }
+    // Low on the screen, where shots take longest to arrive; away from the sides and the bottom.
+    const eng::Vec2 lo{std::min(snap.shipMin.x, snap.shipMax.x), std::min(snap.shipMin.y, snap.shipMax.y)};
+    const eng::Vec2 hi{std::max(snap.shipMin.x, snap.shipMax.x), std::max(snap.shipMin.y, snap.shipMax.y)};
+    cost += t.homeWeight * std::fabs(target.y - (lo.y + t.homeHeight));
+    // Not up among the enemies, even for a pickup: the coins come down anyway.
+    cost += t.ceilingWeight * std::max(0.0f, target.y - (lo.y + t.ceiling));
+    const float side = std::min(target.x - lo.x, hi.x - target.x);
+    const float bottom = target.y - lo.y;
+    if (t.edgeBand > 0) {
+        cost += t.edgeWeight * std::max(0.0f, (t.edgeBand - side) / t.edgeBand);
+        cost += t.edgeWeight * std::max(0.0f, (t.edgeBand - bottom) / t.edgeBand);
+    }
+    cost += t.moveWeight * eng::Vec2::Distance(target, snap.ship);
+    if (hasLast_) cost += t.stickWeight * eng::Vec2::Distance(target, last_);
+    return cost;
+}
+
+}  // namespace orbitwing

@@ -1,0 +1,106 @@
+#pragma once
+// The autopilot's choice of where the ship should head next. It knows how the movement answers a
+// target (each frame the ship covers moveSpeed x frame time of the remaining way, inside its box), so for
+// each candidate target it predicts the ship's path over a short horizon, and each threat's path from its
+// velocity, and scores the candidate: a predicted hit costs far more than anything else, a near miss
+// costs by how near; then, among safe places, it prefers being under an enemy (the guns fire straight
+// up), passing over pickups, staying low on the screen, away from the corners, and not changing its
+// mind for little. Candidates: where the ship is, the last choice, rings around the ship, points under
+// the enemies and the pickups ahead. Deterministic (fixed order, ties keep the earlier candidate) and
+// free of allocation after construction.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "app/autopilot/BattleSnapshot.h"
+
+namespace orbitwing {
+
+class DodgePlanner {
+public:
+    // The weights and distances of the choice (world units, seconds).
+    struct Tuning {
+        float horizon = 0.6f;      // how far ahead paths are predicted
+        int steps = 6;             // predicted points along a path
+        float margin = 0.1f;       // clearance kept beyond a threat's reach
+        float closeRange = 0.55f;  // clearance under which a miss counts as near
+        float hitCost = 1000;      // a predicted hit (twice that at the first step, falling to once at the last)
+        float closeCost = 25;      // the nearest of near misses
+        float aimWeight = 3;       // per unit of sideways distance to the enemy best to shoot (up to aimReach)
+        float aimReach = 2.5f;
+        float pickupBonus = 40;    // a path that passes over a pickup
+        float pickupPull = 12;     // drawn toward pickups further away
+        float pickupRadius = 0.45f;  // how near the ship's centre must pass to collect
+        float homeHeight = 1.6f;   // the ship's preferred height above the bottom of its box
+        float homeWeight = 1.5f;   // per unit away from it
+        float ceiling = 4.0f;      // above this height over the bottom of its box ...
+        float ceilingWeight = 60;  // ... each unit costs this much more
+        float moveWeight = 0.3f;   // per unit of the way the target is from the ship
+        float stickWeight = 1;     // per unit the target moved from the last choice
+        float edgeBand = 0.45f;    // nearer than this to a side or the bottom of the box costs edgeWeight at most
+        float edgeWeight = 6;
+        float sightRange = 2.5f;   // threats further than this (plus their travel) are not looked at
+    };
+
+    // What the last choice saw and did.
+    struct Choice {
+        eng::Vec2 target;         // where the ship should head
+        float cost = 0;
+        bool threatened = false;  // staying put was predicted to be hit
+        bool safe = true;         // the chosen path was predicted clear
+        int threatsNear = 0;      // threats looked at
+    };
+
+    DodgePlanner();
+    explicit DodgePlanner(const Tuning& tuning);
+
+    // The best target for a snapshot whose ship is engaged; remembers it as the last choice.
+    const Choice& Choose(const BattleSnapshot& snap);
+    // Forgets the last choice (a new drag, a new battle).
+    void Forget() { hasLast_ = false; }
+    const Tuning& tuning() const { return tuning_; }
+
+private:
+    static constexpr int kMaxSteps = 16;
+    static constexpr int kRings = 4;
+    static constexpr int kDirections = 16;
+    static constexpr int kMaxAimPoints = 8;
+    static constexpr int kMaxPickupPoints = 8;
+    static constexpr int kMaxCandidates = 3 + kRings * kDirections + 2 * kMaxAimPoints + kMaxPickupPoints;
+
+    void PrepareThreats(const BattleSnapshot& snap);           // the near ones and their future places
+    void PreparePickups(const BattleSnapshot& snap);           // their future places
+    void AddCandidates(const BattleSnapshot& snap);
+    void AddCandidate(const BattleSnapshot& snap, eng::Vec2 p);  // clamped into the ship's box
+    // The cost of the threats along the way to `target` (lower is better); stops early once past
+    // `limit`. `safe`: no hit was predicted.
+    float Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& safe) const;
+    // The cost of everything but the threats: aim, pickups, height, edges, change.
+    float Preference(const BattleSnapshot& snap, eng::Vec2 target) const;
+
+    Tuning tuning_;
+    int steps_ = 6;
+    float stepTime_[kMaxSteps] = {};   // seconds ahead of each predicted point
+    float remain_[kMaxSteps] = {};     // fraction of the way still to go at each point
+    static constexpr float kSmall = 0.3f;  // threats up to this half size are measured between the points too
+    // A threat looked at: its size and reach (its places, now and at each step, are in future_).
+    struct NearThreat {
+        eng::Vec2 half;
+        float reach = 0;
+        bool small = false;
+        eng::Vec2 mid;      // a circle round its whole way over the horizon, widened by every range that
+        float around = 0;   // counts: a path that stays outside it is not concerned
+    };
+    std::vector<NearThreat> near_;     // the threats looked at
+    std::vector<eng::Vec2> future_;    // their centres now and at each step, near-threat major
+    std::vector<eng::Vec2> pickupFuture_;  // the nearest pickups' places at each step, pickup major
+    size_t pickupCount_ = 0;               // how many of them
+    std::vector<eng::Vec2> candidates_;
+    float preference_[kMaxCandidates] = {};  // each candidate's Preference
+    uint8_t order_[kMaxCandidates] = {};     // candidates by preference, best first
+    Choice choice_;
+    eng::Vec2 last_;
+    bool hasLast_ = false;
+};
+
+}  // namespace orbitwing

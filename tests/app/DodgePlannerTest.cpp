@@ -1,0 +1,102 @@
+// The autopilot's choice on hand-made battles: it leaves the line of a shot, finds the gap in a wall,
+// goes under an enemy and over a pickup when nothing threatens, and never trades safety for either.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/autopilot/DodgePlanner.h"
+
+namespace {
+
+using orbitwing::BattleSnapshot;
+using orbitwing::DodgePlanner;
+using orbitwing::SightPoint;
+using orbitwing::SightThreat;
+
+// The view of a 5.625 x 10 battle camera, a 1 x 1 ship at (0, -3.4), 60 frames a second.
+BattleSnapshot Field() {
+    BattleSnapshot s;
+    s.engaged = true;
+    s.ship = {0, -3.4f};
+    s.shipMin = {-2.3125f, -4.5f};
+    s.shipMax = {2.3125f, 4.5f};
+    s.moveSpeed = 7;
+    s.frameTime = 1.0f / 60.0f;
+    return s;
+}
+
+// An enemy shot at `at` flying along `velocity`, with a 0.2 ray and the ship's 0.15 circle.
+SightThreat Shot(eng::Vec2 at, eng::Vec2 velocity) { return {at, {0.01f, 0.1f}, velocity, 0.15f}; }
+
+TEST(DodgePlanner, LeavesTheLineOfAShotComingStraightAtTheShip) {
+    struct Case {
+        const char* name;
+        eng::Vec2 from;
+        eng::Vec2 velocity;
+    };
+    const Case cases[] = {
+        {"from above", {0, -1.2f}, {0, -5}},
+        {"slanting in", {-1.0f, -1.4f}, {2.5f, -5}},
+        {"fast", {0, 0.5f}, {0, -9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleSnapshot s = Field();
+        s.threats.push_back(Shot(c.from, c.velocity));
+        DodgePlanner planner;
+        const DodgePlanner::Choice& choice = planner.Choose(s);
+        EXPECT_TRUE(choice.threatened);
+        EXPECT_TRUE(choice.safe);
+        EXPECT_GT(std::fabs(choice.target.x - s.ship.x), 0.25f);
+    }
+}
+
+TEST(DodgePlanner, FindsTheGapInAWallOfShots) {
+    BattleSnapshot s = Field();
+    for (float x = -2.6f; x <= 2.61f; x += 0.4f)
+        if (std::fabs(x - 1.0f) > 0.3f) s.threats.push_back(Shot({x, -2.2f}, {0, -3}));
+    DodgePlanner planner;
+    const DodgePlanner::Choice& choice = planner.Choose(s);
+    EXPECT_TRUE(choice.safe);
+    // Through the gap at x = 1.0, or back down out of the wall's reach within the horizon.
+    EXPECT_TRUE(std::fabs(choice.target.x - 1.0f) < 0.3f || choice.target.y < -4.0f) << choice.target.x << ", " << choice.target.y;
+}
+
+TEST(DodgePlanner, WithNothingToFearGoesUnderAnEnemyAndOverAPickup) {
+    BattleSnapshot s = Field();
+    s.enemies.push_back({{1.6f, 2.5f}, {}});
+    DodgePlanner aim;
+    EXPECT_NEAR(aim.Choose(s).target.x, 1.6f, 0.3f);
+
+    BattleSnapshot p = Field();
+    p.pickups.push_back(SightPoint{{-1.5f, -3.0f}, {0, -1}});
+    DodgePlanner collect;
+    const eng::Vec2 t = collect.Choose(p).target;
+    EXPECT_LT(eng::Vec2::Distance(t, {-1.5f, -3.0f}), 0.8f) << t.x << ", " << t.y;  // the ship starts 1.55 away
+}
+
+TEST(DodgePlanner, APickupUnderAShotIsLeftAlone) {
+    BattleSnapshot s = Field();
+    s.pickups.push_back(SightPoint{{1.0f, -3.4f}, {}});
+    // A column of shots falling onto the pickup, arriving with the ship.
+    for (int i = 0; i < 6; ++i) s.threats.push_back(Shot({1.0f, -2.6f + 0.5f * static_cast<float>(i)}, {0, -4}));
+    DodgePlanner planner;
+    const DodgePlanner::Choice& choice = planner.Choose(s);
+    EXPECT_TRUE(choice.safe);
+    EXPECT_GT(std::fabs(choice.target.x - 1.0f), 0.3f);
+}
+
+TEST(DodgePlanner, TargetsStayInsideTheShipsBox) {
+    BattleSnapshot s = Field();
+    s.ship = {2.3f, -4.5f};  // in the corner, a shot coming at it
+    s.threats.push_back(Shot({2.3f, -3.3f}, {0, -5}));
+    s.pickups.push_back(SightPoint{{4.0f, -6.0f}, {}});  // off the view
+    DodgePlanner planner;
+    const eng::Vec2 t = planner.Choose(s).target;
+    EXPECT_GE(t.x, s.shipMin.x);
+    EXPECT_LE(t.x, s.shipMax.x);
+    EXPECT_GE(t.y, s.shipMin.y);
+    EXPECT_LE(t.y, s.shipMax.y);
+}
+
+}  // namespace
