@@ -194,6 +194,17 @@ eng::SpriteArt Reticle() {
     return c.Finish();
 }
 
+// The incoming-enemy marker: an amber warning ring with a chevron pointing down into the screen.
+eng::SpriteArt WaveMarker() {
+    ArtCanvas c(0.8f, 0.8f);
+    const Color amber = Hex(0xFFB020);
+    c.P().Stroke(Path().Circle({0, 0}, 0.3f), 0.04f, WithAlpha(amber, 0.95f));
+    c.P().Stroke(Path().Polyline({{-0.14f, 0.06f}, {0, -0.08f}, {0.14f, 0.06f}}),
+                 eng::StrokeStyle{0.06f, eng::LineCap::Round}, amber);
+    c.GlowBehind(0.06f, amber, 0.8f);
+    return c.Finish();
+}
+
 }  // namespace
 
 void ProjectileArt::Register(eng::SpriteCatalogue& k) {
@@ -214,6 +225,7 @@ void ProjectileArt::Register(eng::SpriteCatalogue& k) {
     k.Register("boss2_missile", [] { return Rocket(0.5f, Hex(0x5A5F70), Hex(0xE0303A), Hex(0xFF9A3A)); });
     k.Register("boss7_boomerang", [] { return Boomerang(); });
     k.Register("lockon_reticle", [] { return Reticle(); });
+    k.Register("wave_marker", [] { return WaveMarker(); });
 }
 
 }  // namespace orbitwing

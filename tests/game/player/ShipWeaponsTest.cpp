@@ -45,7 +45,7 @@ TEST(ShipWeapons, EachShipFiresThePatternOfItsRawCount) {
         {7, 20, 10, -1, -1, 5},    {7, 35, 10, -1, -1, 5},    {7, kBuff, 10, -1, -1, 999},
     };
     for (const PatternCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "ship " << c.ship << " count " << c.count);
+        SCOPED_TRACE(::testing::Message() << "ship " << c.ship << " count " << c.count);
         BattleTestWorld world;
         PlayerRig rig;
         int raised = 0;
@@ -99,7 +99,7 @@ TEST(ShipWeapons, DamageIsTheScaledPowerDamagePlusTheRobotsShareRoundedUp) {
     BattleTestWorld world;
     PlayerRig rig;
     for (const DamageCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "ship " << c.ship << " power " << c.dmgLv << " robot " << c.robotLevel
+        SCOPED_TRACE(::testing::Message() << "ship " << c.ship << " power " << c.dmgLv << " robot " << c.robotLevel
                                         << " level " << c.level);
         Ship& ship = *rig.ships[static_cast<size_t>(c.ship)];
         ship.data.dmgLv = c.dmgLv;

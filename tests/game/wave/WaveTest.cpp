@@ -2,6 +2,7 @@
 // a level mode drives (created, set up, spawned, started, over, destroyed) and the timed pickup drop.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/testing/TestHost.h"
 #include "engine/time/Time.h"
 #include "game/core/GameConstant.h"
+#include "game/core/GameUltis.h"
+#include "game/core/QCoreExt.h"
 #include "game/core/QCameraExt.h"
 #include "game/fx/SpriteRecipes.h"
 #include "game/player/PickupPool.h"
@@ -150,43 +153,105 @@ TEST(Wave, AnUnknownKindOrBadFileBuildsNothingAndSaysSo) {
     EXPECT_EQ(level.transform().childCount(), 0);
 }
 
-TEST(Wave, AStartedWaveDropsAPickupAboveTheViewEvery25Seconds) {
-    eng::test::HostOptions o;
-    o.assetRoot = ORBITWING_ASSET_ROOT;
-    eng::test::Host host(o);
-    SpriteRecipes::RegisterAll(host.engine().renderSystem().sprites().catalogue());
-    auto& cam = eng::Node::Create("Main Camera");
-    cam.transform().SetPosition({0, 0, -10});
-    cam.AddComponent<eng::Camera>().orthographicSize = 5;
-    cam.AddComponent<QCameraExt>();
-    PickupPool& pickups = eng::Node::Create("PickupPool").AddComponent<PickupPool>();
-    GameConstant::rnd = eng::Rng(3);
-    test::JoinTimedWave();
-    Wave_Data data;
-    data.type = test::kTimedWave;
-    data.finishFollowTime = 1000;
-    data.name = "long";
-    Wave* wave = Wave::Build(data, nullptr);
-    ASSERT_NE(wave, nullptr);
-    auto live = [&pickups] {
+// The shipped pickups under a 10-unit battle camera, and a count of the pickups in play.
+struct DropField {
+    eng::test::Host host{Options()};
+    PickupPool* pickups = nullptr;
+
+    DropField() {
+        SpriteRecipes::RegisterAll(host.engine().renderSystem().sprites().catalogue());
+        auto& cam = eng::Node::Create("Main Camera");
+        cam.transform().SetPosition({0, 0, -10});
+        cam.AddComponent<eng::Camera>().orthographicSize = 5;
+        cam.AddComponent<QCameraExt>();
+        pickups = &eng::Node::Create("PickupPool").AddComponent<PickupPool>();
+        GameConstant::rnd = eng::Rng(3);
+        test::JoinTimedWave();
+    }
+    static eng::test::HostOptions Options() {
+        eng::test::HostOptions o;
+        o.assetRoot = ORBITWING_ASSET_ROOT;
+        return o;
+    }
+    std::array<TK_Local_Pool<Pickup>*, 3> Pools() const {
+        return {&pickups->upgrade, &pickups->buff, &pickups->changeShip};
+    }
+    int Live() const {
         int n = 0;
-        for (TK_Local_Pool<Pickup>* pool : {&pickups.upgrade, &pickups.buff, &pickups.changeShip})
+        for (TK_Local_Pool<Pickup>* pool : Pools())
             for (const auto& p : pool->list()) n += p->node().activeSelf() ? 1 : 0;
         return n;
-    };
-    host.Seconds(30);  // not started: no drop
-    EXPECT_EQ(live(), 0);
+    }
+    static Wave_Data LongWave(WaveType type) {
+        Wave_Data data;
+        data.type = type;
+        data.finishFollowTime = 1000;
+        data.name = "long";
+        return data;
+    }
+};
+
+TEST(Wave, AStartedWaveDropsAPickupAboveTheViewEvery25Seconds) {
+    DropField field;
+    Wave* wave = Wave::Build(DropField::LongWave(test::kTimedWave), nullptr);
+    ASSERT_NE(wave, nullptr);
+    field.host.Seconds(30);  // not started: no drop
+    EXPECT_EQ(field.Live(), 0);
     wave->StartWave();
-    host.Seconds(24.9);
-    EXPECT_EQ(live(), 0);
-    host.Seconds(0.2);
-    ASSERT_EQ(live(), 1);
-    for (TK_Local_Pool<Pickup>* pool : {&pickups.upgrade, &pickups.buff, &pickups.changeShip})
+    field.host.Seconds(24.9);
+    EXPECT_EQ(field.Live(), 0);
+    field.host.Seconds(0.2);
+    ASSERT_EQ(field.Live(), 1);
+    for (TK_Local_Pool<Pickup>* pool : field.Pools())
         for (const auto& p : pool->list())
             if (p->node().activeSelf()) {
                 EXPECT_LE(std::abs(p->transform().position().x), 2.8125f / 2 + 1e-4f);
                 EXPECT_NEAR(p->transform().position().y, 5.4f, 0.11f);  // spawned at 1.1 x the top edge, falling
             }
+}
+
+// A kind that shortens its drop interval in its own set-up (as a boss wave does in boss mode) keeps it:
+// the set-up runs after Init has put the default back.
+struct W_QuickDrop : test::W_Timed {
+    eng::Routine Setup(const Wave_Data& waveData, eng::Node* waveParent) override {
+        dropTime = 5;
+        co_await test::W_Timed::Setup(waveData, waveParent);
+    }
+};
+constexpr WaveType kQuickDropWave = static_cast<WaveType>(101);
+
+TEST(Wave, AKindThatSetsAShorterDropTimeInItsSetUpDropsOnThatBeat) {
+    DropField field;
+    GameUltis::RegisterWaveKind<W_QuickDrop>(kQuickDropWave);
+    Wave* wave = Wave::Build(DropField::LongWave(kQuickDropWave), nullptr);
+    ASSERT_NE(wave, nullptr);
+    double overAt = -1;
+    eng::Node::Create("LevelManager").AddComponent<Driver>().StartRoutine(RunLikeALevelMode(wave, &overAt));
+    field.host.Seconds(2.1);  // set up and started
+    ASSERT_TRUE(wave->isStart);
+    EXPECT_EQ(wave->dropTime, 5);
+    const int before = field.Live();
+    field.host.Seconds(4.8);
+    EXPECT_EQ(field.Live(), before);
+    field.host.Seconds(0.4);
+    EXPECT_EQ(field.Live(), before + 1);
+    field.host.Seconds(5);
+    EXPECT_EQ(field.Live(), before + 2);
+    GameUltis::RemoveWaveKind(kQuickDropWave);
+}
+
+TEST(Wave, TheDefaultDropTableAlwaysGivesAPickupWeighted501To100To400) {
+    DropField field;
+    Wave* wave = Wave::Build(DropField::LongWave(test::kTimedWave), nullptr);
+    ASSERT_NE(wave, nullptr);
+    int counts[4] = {};
+    for (int r = 0; r <= 1000; ++r) ++counts[QCoreExt::DropIndex(wave->lootTable, r)];
+    EXPECT_EQ(counts[0], 501);  // upgrade: r 0..500
+    EXPECT_EQ(counts[1], 100);  // buff: 501..600
+    EXPECT_EQ(counts[2], 400);  // ship change: 601..1000
+    EXPECT_EQ(counts[3], 0);    // never nothing
+    for (int i = 0; i < 8; ++i) wave->Drop();
+    EXPECT_EQ(field.Live(), 8);
 }
 
 }  // namespace
