@@ -14,7 +14,7 @@ class PM_Dead : public FSMState {
 public:
     static constexpr float kGiveUpSeconds = 10.2f;  // how long the revive offer is waited for
 
-    PlayerMaster* sys = nullptr;
+    PlayerMaster* sys = nullptr;  // the controller it belongs to
     LoseParam loseParam;  // ship, score and the coins' gold, taken on entry
     float timeCount = 0;  // seconds of waiting for the offer
 

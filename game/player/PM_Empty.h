@@ -8,7 +8,7 @@ class PlayerMaster;
 
 class PM_Empty : public FSMState {
 public:
-    PlayerMaster* sys = nullptr;
+    PlayerMaster* sys = nullptr;  // the controller it belongs to
 };
 
 }  // namespace orbitwing

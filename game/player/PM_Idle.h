@@ -8,7 +8,7 @@ class PlayerMaster;
 
 class PM_Idle : public FSMState {
 public:
-    PlayerMaster* sys = nullptr;
+    PlayerMaster* sys = nullptr;  // the controller it belongs to
 
     void OnEnter() override;  // shooter, steering and contact sweep on
 };

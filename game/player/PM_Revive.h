@@ -10,7 +10,7 @@ class PlayerMaster;
 
 class PM_Revive : public FSMState {
 public:
-    PlayerMaster* sys = nullptr;
+    PlayerMaster* sys = nullptr;  // the controller it belongs to
     eng::Vec2 startPoint;  // half a screen below the bottom edge
     eng::Vec2 endPoint;    // a quarter of a screen below the centre
     bool isStop = false;   // arrived

@@ -14,7 +14,7 @@ class PlayerMaster;
 
 class PM_Start : public FSMState {
 public:
-    PlayerMaster* sys = nullptr;
+    PlayerMaster* sys = nullptr;  // the controller it belongs to
     eng::Vec2 startPoint;   // half a screen below the bottom edge
     eng::Vec2 flyPoint;     // a tenth of a screen above the centre
     eng::Vec2 endPoint;     // a fifth of a screen below the centre: where play starts

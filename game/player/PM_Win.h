@@ -14,7 +14,7 @@ class PlayerMaster;
 
 class PM_Win : public FSMState {
 public:
-    PlayerMaster* sys = nullptr;
+    PlayerMaster* sys = nullptr;  // the controller it belongs to
     eng::Vec2 endPoint;        // half a screen above the top edge
     bool isStop = false;       // out of the screen
     eng::Event<> onWinExit;    // raised after the win; nothing in the game listens

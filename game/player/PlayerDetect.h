@@ -26,7 +26,7 @@ public:
     float detectCount = 0;    // seconds since the last sweep
     float detectTime = 0.05f; // seconds between sweeps
     PickupData data;          // handed to every collected pickup
-    PlayerMaster* master = nullptr;
+    PlayerMaster* master = nullptr;  // takes the hits
 
     // The controller that takes the hits and receives the pickups.
     void Setup(PlayerMaster* playerMaster);

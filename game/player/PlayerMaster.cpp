@@ -120,6 +120,7 @@ void PlayerMaster::Win(bool isBoss) {
         eng::Log::Info("PlayerMaster: the level was won after the battle was lost; the loss stands");
         return;
     }
+    if (won_) return;  // the fly-out is under way or over: one win a battle
     won_ = true;
     if (ILevelFlow* flow = ILevelFlow::Current()) flow->SetWin(true);
     GotoState(&winState, std::any(isBoss));
@@ -208,7 +209,8 @@ void PlayerMaster::StartReviveWait() {
     reviveWait_ = StartRoutine(CheckForRevive());
 }
 
-bool PlayerMaster::IsLevelWon() {
+bool PlayerMaster::IsLevelWon() const {
+    if (won_) return true;
     ILevelFlow* flow = ILevelFlow::Current();
     return flow && flow->IsWin();
 }

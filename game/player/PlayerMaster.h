@@ -16,6 +16,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/DamageInfor.h"
 #include "game/core/IDamageable.h"
+#include "game/core/IResetable.h"
 #include "game/core/SingletonFSM.h"
 #include "game/player/IPickupReceiver.h"
 #include "game/player/IPlayerMaster.h"
@@ -41,6 +42,7 @@ class Player_TravelEffect;
 
 class PlayerMaster : public SingletonFSM<PlayerMaster>,
                      public IDamageable,
+                     public IResetable,
                      public IPlayerMaster,
                      public IPickupReceiver {
 public:
@@ -63,6 +65,7 @@ public:
     PlayerStat stat;
     ShipAnimSys* animSys = nullptr;
 
+    // The life cycle's states, made once and kept: their fields keep their values between visits.
     PM_Start startState;
     PM_Idle idleState;
     PM_Dead deadState;
@@ -78,11 +81,12 @@ public:
 
     // Reset, then the fly-in; the level controller calls it when the battle scene starts.
     void StartGame();
-    // Everything off and reset, every ship hidden; what the last battle left running ends.
-    void OnReset();
+    // Everything off and reset, every ship hidden; what the last battle left running ends (also on
+    // every menu entry).
+    void OnReset() override;
     void DisableAllShip();
-    // The level is won: the won flag, then the win fly-out (longer after a boss). Nothing once the
-    // battle has been lost.
+    // The level is won: the won flag, then the win fly-out (longer after a boss). Once a battle: nothing
+    // when it was already won or has been lost.
     void Win(bool isBoss);
     // The home view's parade of ships; until it exists the player rests.
     void ToBuffer();
@@ -118,8 +122,8 @@ public:
     eng::Vec2 Position();
     void SetPosition(eng::Vec2 pos);
     float MoveToward(eng::Vec2 target, float fraction);
-    // Whether the level controller says the level is won.
-    static bool IsLevelWon();
+    // Whether the level is won: Win() was called, or the level controller says so.
+    bool IsLevelWon() const;
     // Shows the HUD; when it is up, the level's first wave starts (only for the battle that asked).
     void ShowIngameView(const IngameViewParam& param);
     // Starts the revive wait of this battle.

@@ -1,11 +1,11 @@
 #pragma once
 // The engine trail and engine sound of the ship flying in from below the screen.
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace eng {
-class AudioSource;
 struct AudioClip;
 }  // namespace eng
 

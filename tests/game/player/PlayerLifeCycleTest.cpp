@@ -247,17 +247,31 @@ TEST(PlayerLifeCycle, WonWhileDeadWithTheOfferOpenGrantsAFreeLifeThenFliesOutWit
     EXPECT_TRUE(w.losses.empty());
 }
 
-TEST(PlayerLifeCycle, AWinAfterTheLossWasRaisedChangesNothing) {
-    PlayerMasterWorld w;
-    PlayerMaster& pm = w.pm();
-    DieForGood(w);
-    DialogManager::ins().HideDialog(DialogIndex::REVIVE);
-    w.host().Frame();
-    ASSERT_EQ(w.losses.size(), 1u);
-    pm.Win(false);
-    w.host().Seconds(10);
-    EXPECT_TRUE(w.In(pm.deadState));
-    EXPECT_TRUE(w.wins.empty());
+// A battle ends once: a win after the loss, or a second win, changes nothing.
+TEST(PlayerLifeCycle, ALateOrSecondWinChangesNothing) {
+    {
+        PlayerMasterWorld w;
+        PlayerMaster& pm = w.pm();
+        DieForGood(w);
+        DialogManager::ins().HideDialog(DialogIndex::REVIVE);
+        w.host().Frame();
+        ASSERT_EQ(w.losses.size(), 1u);
+        pm.Win(false);
+        w.host().Seconds(10);
+        EXPECT_TRUE(w.In(pm.deadState));
+        EXPECT_TRUE(w.wins.empty());
+    }
+    {
+        PlayerMasterWorld w;
+        PlayerMaster& pm = w.pm();
+        w.FlyInUnshielded();
+        pm.Win(false);
+        ASSERT_TRUE(w.host().Until([&] { return !w.wins.empty(); }, 1200));
+        pm.Win(true);
+        w.host().Seconds(10);
+        EXPECT_TRUE(w.In(pm.emptyState));
+        EXPECT_EQ(w.wins.size(), 1u);
+    }
 }
 
 TEST(PlayerLifeCycle, ReviveWaitOfABattleThatWasLeftEndsWithIt) {

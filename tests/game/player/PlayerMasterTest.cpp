@@ -9,6 +9,8 @@
 #include "game/core/GameGlobalParam.h"
 #include "game/player/BoosterProcessor.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/Player_TravelEffect.h"
+#include "engine/audio/AudioSource.h"
 #include "game/player/Ship.h"
 #include "tests/game/player/PlayerMasterWorld.h"
 
@@ -75,6 +77,21 @@ TEST(PlayerMaster, FlyInRisesFromBelowSettlesAndHandsTheBattleOverOnceTheHudIsUp
     EXPECT_EQ(w.flow.firstWaves, 1);
     w.host().Seconds(2);
     EXPECT_EQ(w.flow.firstWaves, 1);
+}
+
+TEST(PlayerMaster, FlyInRunsTheEngineTrailAndSoundUntilTheShipHasSettled) {
+    PlayerMasterWorld w;
+    PlayerMaster& pm = w.pm();
+    Player_TravelEffect& travel = *pm.travelEffect;
+    pm.StartGame();
+    w.host().Frame();
+    EXPECT_TRUE(travel.effect->isEmitting());
+    EXPECT_TRUE(travel.audioSource->isPlaying());
+    EXPECT_EQ(travel.audioSource->clip, travel.loop);
+    EXPECT_FALSE(travel.audioSource->loop());
+    ASSERT_TRUE(w.host().Until([&] { return w.In(pm.idleState); }, 600));
+    EXPECT_FALSE(travel.effect->isEmitting());
+    EXPECT_FALSE(travel.audioSource->isPlaying());
 }
 
 TEST(PlayerMaster, BattleStartsWithTheLevelsLivesAndOneMoreWithTheLifeBooster) {
