@@ -3,8 +3,11 @@
 // its gold, progress and view; a second battle in the same run is paid once, by its own controller.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/physics2d/CircleCollider2D.h"
+#include "game/core/DmgInforMono.h"
 #include "game/player/PlayerShield.h"
 #include "tests/game/level/LevelTestWorld.h"
 
@@ -43,6 +46,27 @@ TEST(LevelLifeCycle, ALevelOfOneWaveIsWonAfterItAndTheWinFollowsTheWavesKind) {
         EXPECT_EQ(w.View(), "WinView");
         EXPECT_EQ(wins.size(), 1u);
     }
+}
+
+TEST(LevelLifeCycle, ALifeLostIsReportedWithTheWaveAndWhatHitTheShip) {
+    LevelTestWorld w;
+    PlayerMaster& player = w.Player();
+    LevelManager& lm = w.Battle(1, {30.0f});
+    ASSERT_TRUE(w.host().Until([&] { return lm.norm.isStartWave && !player.shield->IsShield(); }, 60 * 20));
+    eng::Node& hazard = eng::Node::Create("hazard");
+    hazard.setLayer(9);
+    hazard.transform().SetPosition(player.transform().position());
+    hazard.AddComponent<eng::CircleCollider2D>().setRadius(0.3f);
+    DmgInforMono& dmg = hazard.AddComponent<DmgInforMono>();
+    dmg.entityId = 7;
+    dmg.entityParam = 2;
+    dmg.dmgSource = DmgSource::Boss;
+    w.host().Frame(6);
+    const std::vector<std::string> deaths = w.orvo->Calls("TrackPlayerDead");
+    ASSERT_EQ(deaths.size(), 1u);
+    // Mode, level, wave index, ship, weapon level, then the attacker, its attack and the source.
+    EXPECT_EQ(deaths[0].rfind("TrackPlayerDead(0,1,0,1,", 0), 0u) << deaths[0];
+    EXPECT_NE(deaths[0].find(",7,2,2)"), std::string::npos) << deaths[0];
 }
 
 TEST(LevelLifeCycle, ASecondBattleIsPaidOnceByItsOwnController) {

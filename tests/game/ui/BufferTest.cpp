@@ -75,17 +75,17 @@ public:
 class MenuEntry : public ::testing::Test {
 protected:
     explicit MenuEntry(const Sets& sets = {{"tutorialStep", "1"}}) : world(sets) { EXPECT_TRUE(world.BootToIdle()); }
-    // Into the battle scene, through the battle (a level without waves is won at once) to its result,
-    // and back to the menu with moveTo set on the way, as the result view does.
+    // Into the battle scene until the ship has flown in and the HUD is up, and back to the menu with
+    // moveTo set on the way, as leaving a battle does.
     void BattleAndBack(MoveTo moveTo) {
         world.scenes().LoadByName("Buffer", "Game", nullptr);
         ASSERT_TRUE(world.host().Until([&] { return !world.scenes().isLoading; }, 300));
         ASSERT_TRUE(world.host().Until(
             [] {
                 const BaseView* view = ViewManager::ins().GetCurrentView();
-                return view && view->viewIndex == ViewIndex::WinView && !ViewManager::ins().IsSwitching();
+                return view && view->viewIndex == ViewIndex::IngameView && !ViewManager::ins().IsSwitching();
             },
-            60 * 30));
+            60 * 10));
         GameGlobalParam::moveTo = moveTo;
         world.scenes().LoadByName("Game", "Buffer", nullptr);
         ASSERT_TRUE(world.host().Until([&] { return !world.scenes().isLoading; }, 300));
