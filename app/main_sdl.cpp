@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "app/scenarios/FxGallery.h"
+#include "app/scenarios/LevelChoice.h"
 #include "app/scenarios/SpriteGallery.h"
 #include "engine/app/Engine.h"
 #include "engine/object/Node.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "game/core/GameConstant.h"
 #include "game/core/ScenceConfig.h"
 #include "game/fx/FPSDisplay.h"
+#include "game/ui/BootLoader.h"
 #include "engine/time/Time.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 
@@ -40,6 +43,8 @@ struct Options {
     bool fps = false;  // the frame-rate read-out in the top-left corner
     bool effects = false;  // the effects gallery instead of the game
     bool gallery = false;  // the sprite gallery instead of the game
+    std::string level;       // --level: straight into that level (empty: the normal start)
+    std::string difficulty;  // --difficulty of that level
     eng::SdlOptions sdl = GameWindow();
     std::vector<Screenshot> screenshots;
 };
@@ -50,6 +55,8 @@ void PrintUsage(std::FILE* to) {
         "  --frames N               run N frames, then exit\n"
         "  --screenshot FILE@SEC    save a PNG of the screen at SEC seconds of game time (repeatable)\n"
         "  --data-dir DIR           keep saves in DIR instead of the user's data folder\n"
+        "  --level N                go straight into level N after the start\n"
+        "  --difficulty D           with --level: 1 normal (default), 2 hard, 3 nightmare\n"
         "  --width W --height H     window size (default 540 x 960)\n"
         "  --fps                    show the frame time and frame rate\n"
         "  --gallery                show the sprite gallery instead of the game\n"
@@ -98,6 +105,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.frames = n;
         } else if ((arg == "--width" || arg == "--height") && value(v) && ParseLong(v, n) && n > 0 && n <= 16384) {
             (arg == "--width" ? o.sdl.width : o.sdl.height) = static_cast<int>(n);
+        } else if ((arg == "--level" || arg == "--difficulty") && value(v)) {
+            (arg == "--level" ? o.level : o.difficulty) = v;
         } else if (arg == "--data-dir" && value(v) && !v.empty()) {
             o.sdl.dataDir = v;
         } else if (arg == "--screenshot" && value(v)) {
@@ -118,6 +127,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
             return 2;
         }
     }
+    if (!o.difficulty.empty() && o.level.empty()) {
+        std::fputs("orbitwing: --difficulty goes with --level\n", stderr);
+        return 2;
+    }
     return -1;
 }
 
@@ -127,6 +140,9 @@ bool StartFirstScreen(eng::Engine& engine, const Options& o) {
     if (o.effects) orbitwing::FxGallery::Build(engine);
     else if (o.gallery) orbitwing::SpriteGallery::Build(engine);
     else if (!engine.scenes().LoadNow(orbitwing::ScenceConfig::BOOT_SCENCE)) return false;
+    else if (auto* boot = eng::World::Current().FindFirst<orbitwing::BootLoader>(); boot && !o.level.empty()) {
+        boot->startInLevel = true;  // the level and difficulty were made the battle's before the start
+    }
     if (o.fps) {
         eng::Node& fps = eng::Node::Create("FPSDisplay");
         fps.AddComponent<orbitwing::FPSDisplay>();
@@ -170,6 +186,16 @@ int main(int argc, char** argv) {
     const uint64_t seed = static_cast<uint64_t>(platform.wallClock->UnixNow());
     eng::Engine engine(std::move(platform));
     orbitwing::GameConstant::rnd.Seed(seed);  // every desktop session plays differently
+    if (!options.level.empty()) {
+        orbitwing::LevelChoice choice;
+        std::string fault = choice.Parse(options.level, options.difficulty);
+        if (fault.empty()) fault = choice.Check(engine);
+        if (!fault.empty()) {
+            std::fprintf(stderr, "orbitwing: %s\n", fault.c_str());
+            return 2;
+        }
+        choice.Apply();
+    }
     if (!StartFirstScreen(engine, options)) {
         std::fputs("orbitwing: the game's start-up scene (assets/Scenes/Boot.scene.json) is missing.\n", stderr);
         return 1;

@@ -1,16 +1,24 @@
 #include "app/scenarios/UiScript.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "app/scenarios/LocalAdverts.h"
 #include "engine/base/Text.h"
 #include "engine/object/Node.h"
+#include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameUltis.h"
 #include "game/data/DataAPIController.h"
+#include "game/core/GameGlobalEvent.h"
+#include "game/core/GameGlobalParam.h"
 #include "game/ui/ConfirmDialogUltis.h"
+#include "game/ui/IngameViewParam.h"
+#include "game/ui/LoseViewParam.h"
+#include "game/ui/WinViewParam.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/NotifyParam.h"
 #include "game/ui/ProcessingParam.h"
@@ -46,7 +54,8 @@ const std::map<std::string, size_t>& Arity() {
     static const std::map<std::string, size_t> m = {
         {"view", 1}, {"open", 1}, {"close", 1}, {"ask", 1}, {"notify", 1}, {"notify-text", 1}, {"processing", 0}, {"reward", 1},
         {"offer", 1}, {"tap", 1}, {"wait", 1}, {"wait-view", 1}, {"wait-dialog", 1}, {"wait-closed", 1}, {"read", 1},
-        {"expect-text", 1}, {"expect", 2}, {"lang", 1}, {"ads", 1}, {"shot", 1}};
+        {"expect-text", 1}, {"expect", 2}, {"lang", 1}, {"ads", 1}, {"shot", 1}, {"battle", 3}, {"hud", 2}, {"raise", 2},
+        {"win", 3}, {"lose", 3}, {"gold", 1}, {"key", 1}, {"prop", 3}};
     return m;
 }
 
@@ -61,6 +70,9 @@ std::optional<std::string> ValueOf(const std::string& key) {
     if (key == "music") return b(api.IsMusicOn());
     if (key == "removeAds") return b(api.IsRemoveAds());
     if (key == "tutorial") return UiText::Int(api.GetTutorialStep());
+    if (key == "timeScale") return eng::text::FormatFixed(eng::Time::timeScale(), 1);
+    if (key == "moveTo") return UiText::Int(static_cast<int>(GameGlobalParam::moveTo));
+    if (key == "levelGoTo") return UiText::Int(GameGlobalParam::LEVEL_GO_TO);
     if (key == "view") {
         BaseView* v = ViewManager::ins().GetCurrentView();
         return v ? NameOf(v->viewIndex) : std::string("none");
@@ -83,7 +95,73 @@ double Seconds(const std::vector<std::string>& args, size_t i, double fallback) 
     return eng::text::ParseDouble(args[i]).value_or(fallback);
 }
 
+std::optional<int> Int(const std::vector<std::string>& args, size_t i) {
+    return i < args.size() ? eng::text::ParseInt(args[i]) : std::nullopt;
+}
+
+bool Has(const std::vector<std::string>& args, const std::string& word) {
+    return std::find(args.begin(), args.end(), word) != args.end();
+}
+
 }  // namespace
+
+// The battle's side of the HUD and the results: the battle's parameters, the HUD's events, the result
+// views with their arguments, the player's gold. Returns what was wrong, "" when it ran.
+std::string UiScript::BattleCommand(const Command& c) {
+    const std::string& a = c.args[0];
+    if (c.op == "battle") {
+        static const std::map<std::string, Level_Mode> modes = {
+            {"NORMAL", Level_Mode::NORMAL}, {"ENDLESS", Level_Mode::ENDLESS}, {"BOSS", Level_Mode::BOSS}, {"TUTORIAL", Level_Mode::TUTORIAL}};
+        auto mode = modes.find(a);
+        std::optional<int> level = Int(c.args, 1), difficulty = Int(c.args, 2);
+        if (mode == modes.end() || !level || !difficulty || *difficulty < 1 || *difficulty > 3)
+            return "battle takes NORMAL|ENDLESS|BOSS|TUTORIAL LEVEL DIFFICULTY(1..3)";
+        GameGlobalParam::LEVEL_MODE = mode->second;
+        GameGlobalParam::SetLEVEL_ID(*level);
+        GameGlobalParam::BOSS_MODE_ID = *level;
+        GameGlobalParam::DIFFICULTY = static_cast<GameDifficulty>(*difficulty);
+    } else if (c.op == "hud") {
+        std::optional<int> level = Int(c.args, 0), mode = Int(c.args, 1);
+        if (!level || !mode) return "hud takes LEVEL GAMEMODE [shield] [rocket]";
+        auto p = std::make_shared<IngameViewParam>();
+        p->level = *level;
+        p->gameMode = *mode;
+        p->isShield = Has(c.args, "shield");
+        p->isRocket = Has(c.args, "rocket");
+        ViewManager::ins().SwitchView(ViewIndex::IngameView, p);
+    } else if (c.op == "raise") {
+        std::optional<int> n = Int(c.args, 1);
+        if (!n) return "raise takes life|score|bonus|upgrade N, or wave W MAX [boss]";
+        if (a == "life") GameGlobalEvent::onCurLifeChange(*n);
+        else if (a == "score") GameGlobalEvent::onCurScoreChange(*n);
+        else if (a == "bonus") GameGlobalEvent::onCurBonusChange(*n);
+        else if (a == "upgrade") GameGlobalEvent::onCurUpgradeChange(*n, Has(c.args, "max"));
+        else if (a == "wave") {
+            std::optional<int> maxWave = Int(c.args, 2);
+            if (!maxWave) return "raise wave takes W MAX [boss]";
+            GameGlobalEvent::onStartWave(StartWaveParam{GameGlobalParam::LEVEL_ID(), *n, *maxWave, Has(c.args, "boss")});
+        } else {
+            return "nothing to raise is called " + a;
+        }
+    } else if (c.op == "win" || c.op == "lose") {
+        std::optional<int> ship = Int(c.args, 0), score = Int(c.args, 1), gold = Int(c.args, 2);
+        if (!ship || !score || !gold) return c.op + " takes SHIP SCORE GOLD";
+        if (c.op == "win") {
+            auto p = std::make_shared<WinViewParam>();
+            p->curShip = *ship, p->curScore = *score, p->curGold = *gold;
+            ViewManager::ins().SwitchView(ViewIndex::WinView, p);
+        } else {
+            auto p = std::make_shared<LoseViewParam>();
+            p->curShip = *ship, p->curScore = *score, p->curGold = *gold;
+            ViewManager::ins().SwitchView(ViewIndex::LoseView, p);
+        }
+    } else if (c.op == "gold") {
+        std::optional<int> gold = Int(c.args, 0);
+        if (!gold) return "gold takes the amount the player holds";
+        DataAPIController::ins().UpdateGold(*gold - DataAPIController::ins().GetGold());
+    }
+    return {};
+}
 
 std::optional<UiScript> UiScript::Parse(const std::string& text, std::string& error) {
     UiScript script;
@@ -223,6 +301,27 @@ bool UiScript::Start(const Command& c, eng::Node& root, LocalAdverts& adverts, c
         else Check(c, false, "ads takes ready, none, earn or fail");
     } else if (c.op == "shot") {
         return hooks.shot(a);
+    } else if (c.op == "prop") {
+        std::optional<double> x = eng::text::ParseDouble(c.args[1]), y = eng::text::ParseDouble(c.args[2]);
+        if (!x || !y) {
+            Check(c, false, "prop takes SPRITE X Y [ANGLE]");
+            return false;
+        }
+        auto& sprite = eng::Node::Create("Prop " + a).AddComponent<eng::SpriteRenderer>();
+        sprite.SetSprite(a);
+        sprite.transform().SetPosition({static_cast<float>(*x), static_cast<float>(*y), 0});
+        if (c.args.size() > 3) sprite.transform().SetRotationZ(static_cast<float>(Seconds(c.args, 3, 0)));
+    } else if (c.op == "battle" || c.op == "hud" || c.op == "raise" || c.op == "win" || c.op == "lose" || c.op == "gold") {
+        std::string error = BattleCommand(c);
+        if (!error.empty()) Check(c, false, error);
+    } else if (c.op == "key") {
+        std::optional<eng::Key> key = eng::KeyFromName(a);
+        if (!key || !hooks.key) {
+            Check(c, false, "no key is called " + a);
+            return false;
+        }
+        hooks.key(*key, true);
+        return true;
     }
     return false;
 }
@@ -232,6 +331,10 @@ bool UiScript::Poll(const Command& c, eng::Node&, const Hooks& hooks) {
     const std::string& a = c.args[0];
     if (c.op == "tap") {
         if (frame_ == 1) hooks.release();
+        return frame_ < 2;
+    }
+    if (c.op == "key") {
+        if (frame_ == 1) hooks.key(*eng::KeyFromName(a), false);
         return frame_ < 2;
     }
     if (c.op == "wait") return nowMs < deadlineMs_;

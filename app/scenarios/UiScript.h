@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Math.h"
+#include "engine/input/Key.h"
 
 namespace eng {
 class Node;
@@ -34,6 +35,7 @@ public:
         std::function<void()> release;               // that finger up
         std::function<bool(const std::string&)> shot;  // asks for a screenshot; false when none can be taken
         std::function<bool()> shotDone;              // the asked-for screenshot is written
+        std::function<void(eng::Key, bool)> key;     // a key goes down (true) or up
     };
 
     // Reads a script; none, with the line and the reason in error, when a line is not a command.
@@ -51,6 +53,8 @@ private:
     // Advances the running command a frame; false when it is done.
     bool Poll(const Command& c, eng::Node& root, const Hooks& hooks);
     void Check(const Command& c, bool ok, const std::string& what);
+    // battle, hud, raise, win, lose, gold: what was wrong, "" when it ran.
+    static std::string BattleCommand(const Command& c);
 
     std::vector<Command> commands_;
     size_t next_ = 0;

@@ -90,6 +90,11 @@ public:
         UiScript::Hooks hooks;
         hooks.press = [this](eng::Vec2 at) { if (input_) input_->TouchBegin(0, at); };
         hooks.release = [this] { if (input_) input_->TouchEnd(0); };
+        hooks.key = [this](eng::Key k, bool down) {
+            if (!input_) return;
+            if (down) input_->KeyDown(k);
+            else input_->KeyUp(k);
+        };
         hooks.shot = [this](const std::string& name) {
             if (outDir_.empty()) {
                 ++shotsSkipped_;

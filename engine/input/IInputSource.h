@@ -1,5 +1,6 @@
 #pragma once
-// Raw pointer input of one frame, as a backend delivers it: touches by finger id and the mouse.
+// Raw input of one frame, as a backend delivers it: touches by finger id, the mouse, keys and a
+// gamepad's left stick.
 // Positions are screen pixels, origin bottom-left, y up.
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,9 @@ struct RawInputFrame {
     bool mouseButton = false;       // primary button held at the end of the frame
     bool mousePressed = false;      // went down during the frame
     bool mouseReleased = false;     // went up during the frame
+    uint32_t keysHeld = 0;          // KeyBit of every key down at the end of the frame
+    uint32_t keysPressed = 0;       // KeyBit of every key that went down during the frame
+    Vec2 stick;                     // a gamepad's left stick, each axis -1..1, y up; zero without one
 
     // Empties the frame for the next input step; the touch list keeps its storage.
     void Clear() {
@@ -28,6 +32,8 @@ struct RawInputFrame {
         mouseKnown = false;
         mousePosition = {};
         mouseButton = mousePressed = mouseReleased = false;
+        keysHeld = keysPressed = 0;
+        stick = {};
     }
 };
 

@@ -22,5 +22,8 @@ Vec2 Input::mousePosition() { return State().mousePosition(); }
 bool Input::pointerDown() { return State().pointerDown(); }
 bool Input::pointerUp() { return State().pointerUp(); }
 bool Input::pointerHeld() { return State().pointerHeld(); }
+bool Input::key(Key k) { return State().keyHeld(k); }
+bool Input::keyDown(Key k) { return State().keyDown(k); }
+Vec2 Input::leftStick() { return State().stick(); }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
-// The running engine's pointer input of this frame, in screen pixels (origin bottom-left, y up).
+// The running engine's pointer, key and gamepad input of this frame, in screen pixels (origin bottom-left, y up).
 // The rules for phases and the primary pointer are in InputState.h.
+#include "engine/input/Key.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -19,6 +20,12 @@ public:
     static bool pointerUp();
     // The primary pointer is down.
     static bool pointerHeld();
+    // The key is down.
+    static bool key(Key k);
+    // The key went down this frame.
+    static bool keyDown(Key k);
+    // A gamepad's left stick, each axis -1..1 (y up); zero without a gamepad.
+    static Vec2 leftStick();
 };
 
 }  // namespace eng

@@ -50,6 +50,9 @@ void InputState::Sample(const RawInputFrame& raw) {
         held_ = raw.mouseButton;
     }
     touchHeld_ = anyDown;
+    keysHeld_ = raw.keysHeld;
+    keysPressed_ = raw.keysPressed;
+    stick_ = raw.stick;
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/input/IInputSource.h"
+#include "engine/input/Key.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -26,6 +27,9 @@ public:
     bool pointerDown() const { return down_; }    // went down this frame
     bool pointerUp() const { return up_; }        // went up this frame
     bool pointerHeld() const { return held_; }    // down at the end of this frame
+    bool keyHeld(Key k) const { return (keysHeld_ & KeyBit(k)) != 0; }      // down at the end of this frame
+    bool keyDown(Key k) const { return (keysPressed_ & KeyBit(k)) != 0; }   // went down this frame
+    Vec2 stick() const { return stick_; }          // the left stick, each axis -1..1, y up
 
 private:
     std::vector<Touch> touches_;
@@ -34,6 +38,8 @@ private:
     Vec2 mouse_;
     bool down_ = false, up_ = false, held_ = false;
     bool touchHeld_ = false;       // some finger was down at the end of the previous frame
+    uint32_t keysHeld_ = 0, keysPressed_ = 0;
+    Vec2 stick_;
 };
 
 }  // namespace eng

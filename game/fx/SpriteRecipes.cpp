@@ -6,6 +6,7 @@
 #include "game/fx/DuckArt.h"
 #include "game/fx/BossArt.h"
 #include "game/fx/EnemyArt.h"
+#include "game/fx/HudArt.h"
 #include "game/fx/ItemArt.h"
 #include "game/fx/ParticleArt.h"
 #include "game/fx/PickupArt.h"
@@ -31,6 +32,7 @@ void SpriteRecipes::RegisterAll(eng::SpriteCatalogue& catalogue) {
     DecorArt::Register(catalogue);
     UiArt::Register(catalogue);
     UiWidgetArt::Register(catalogue);
+    HudArt::Register(catalogue);
     RobotArt::Register(catalogue);
     ItemArt::Register(catalogue);
     BossArt::Register(catalogue);

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/core/InputManager.h"
 #include "game/core/QCameraExt.h"
+#include "game/player/PlayerKeySteer.h"
 
 namespace orbitwing {
 
@@ -61,6 +62,7 @@ float PlayerMovement::ClampToView(float v, float centre, float view, float exten
 
 void PlayerMovement::OnUpdate() {
     if (!canMove) return;
+    PlayerKeySteer::Steer(*this);
     eng::Vec3 pos = transform().position();
     const float t = std::clamp(eng::Time::deltaTime() * moveSpeed, 0.0f, 1.0f);
     pos = pos + (newDes - pos) * t;

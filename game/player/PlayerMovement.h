@@ -17,6 +17,7 @@ public:
     eng::Vec3 anchorDir;    // ship minus finger, taken at touch-down
     eng::Vec3 newDes;       // target position; never clamped, the ship is
     bool isDown = false;    // a drag is under way
+    bool isKeySteer = false;  // keys or a gamepad stick steer now (PlayerKeySteer)
 
     bool CanMove() const { return canMove; }
     // Turning movement on first drops any stale target (the target becomes the current position).

@@ -163,6 +163,12 @@ bool BootLoader::OtherSetup(const std::function<void()>& callBack) {
 void BootLoader::StartFirstScence() {
     finished_ = true;
     LoadScenceManager& scenes = LoadScenceManager::ins();
+    if (startInLevel) {
+        GameGlobalParam::LEVEL_MODE = Level_Mode::NORMAL;
+        Step("Game");
+        scenes.LoadByName(ScenceConfig::BOOT_SCENCE, ScenceConfig::GAME_SCENCE, nullptr);
+        return;
+    }
     if (DataAPIController::ins().GetTutorialStep() != 0) {
         Step("Buffer");
         scenes.LoadByName(ScenceConfig::BOOT_SCENCE, ScenceConfig::BUFFER_SCENCE, [] {});

@@ -26,6 +26,9 @@ public:
 
     std::string uiCanvas = "ui/UICanvas";     // template of the UI canvas with every view and dialog
     std::string backdrop = "Map/BGScroller";  // template of the scrolling backdrop behind every screen
+    // The first scene is the battle of GameGlobalParam's level in normal mode, whatever the tutorial
+    // step (the desktop's --level; the lifecycle scenario).
+    bool startInLevel = false;
 
     // Missions, views, dialogs, the menu keeper, sound and the remove-adverts flag, in that order, then
     // callBack. False (on the error screen) when the UI canvas cannot be built.

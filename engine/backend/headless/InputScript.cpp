@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/base/Text.h"
+#include "engine/input/Key.h"
 
 namespace eng {
 namespace {
@@ -25,21 +26,26 @@ struct ActionSyntax {
     InputScript::Step::Kind kind;
     bool finger;    // takes a finger id
     bool position;  // takes x y
+    bool key;       // takes a key name
 };
 
 constexpr ActionSyntax kActions[] = {
-    {"down", InputScript::Step::Kind::TouchBegin, true, true},
-    {"move", InputScript::Step::Kind::TouchMove, true, true},
-    {"up", InputScript::Step::Kind::TouchEnd, true, false},
-    {"mouse-down", InputScript::Step::Kind::MouseDown, false, true},
-    {"mouse-move", InputScript::Step::Kind::MouseMove, false, true},
-    {"mouse-up", InputScript::Step::Kind::MouseUp, false, false},
+    {"down", InputScript::Step::Kind::TouchBegin, true, true, false},
+    {"move", InputScript::Step::Kind::TouchMove, true, true, false},
+    {"up", InputScript::Step::Kind::TouchEnd, true, false, false},
+    {"mouse-down", InputScript::Step::Kind::MouseDown, false, true, false},
+    {"mouse-move", InputScript::Step::Kind::MouseMove, false, true, false},
+    {"mouse-up", InputScript::Step::Kind::MouseUp, false, false, false},
+    {"key-down", InputScript::Step::Kind::KeyDown, false, false, true},
+    {"key-up", InputScript::Step::Kind::KeyUp, false, false, true},
+    {"stick", InputScript::Step::Kind::Stick, false, true, false},
 };
 
 std::string Usage(const ActionSyntax& a) {
     std::string u = std::string(a.name);
     if (a.finger) u += " FINGER";
     if (a.position) u += " X Y";
+    if (a.key) u += " KEY";
     return u;
 }
 
@@ -70,8 +76,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         for (const ActionSyntax& a : kActions)
             if (a.name == f[1]) syntax = &a;
         if (syntax == nullptr)
-            return fail("unknown action \"" + std::string(f[1]) + "\" (down, move, up, mouse-down, mouse-move, mouse-up)");
-        size_t want = 2 + (syntax->finger ? 1 : 0) + (syntax->position ? 2 : 0);
+            return fail("unknown action \"" + std::string(f[1]) + "\" (down, move, up, mouse-down, mouse-move, mouse-up, key-down, key-up, stick)");
+        size_t want = 2 + (syntax->finger ? 1 : 0) + (syntax->position ? 2 : 0) + (syntax->key ? 1 : 0);
         if (f.size() != want) return fail("expected " + Usage(*syntax));
         Step s;
         s.at = *at;
@@ -88,6 +94,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             auto y = text::ParseFloat(f[k + 1]);
             if (!x || !y) return fail("expected pixel coordinates X Y, got \"" + std::string(f[k]) + " " + std::string(f[k + 1]) + "\"");
             s.position = {*x, *y};
+        }
+        if (syntax->key) {
+            std::optional<Key> key = KeyFromName(f[k]);
+            if (!key) return fail("unknown key \"" + std::string(f[k]) + "\" (left, right, up, down, a, d, w, s, escape)");
+            s.key = *key;
         }
         last = *at;
         script.steps_.push_back(s);
@@ -106,6 +117,9 @@ int InputScript::FeedUntil(double frameStart, ScriptedInput& input) {
             case Step::Kind::MouseDown: input.MouseDown(s.position); break;
             case Step::Kind::MouseMove: input.MouseMove(s.position); break;
             case Step::Kind::MouseUp: input.MouseUp(); break;
+            case Step::Kind::KeyDown: input.KeyDown(s.key); break;
+            case Step::Kind::KeyUp: input.KeyUp(s.key); break;
+            case Step::Kind::Stick: input.Stick(s.position); break;
         }
         ++fed;
     }

@@ -12,6 +12,9 @@
 //   1.20 mouse-down 270 480    # the mouse's primary button goes down there
 //   1.30 mouse-move 300 500
 //   1.40 mouse-up
+//   1.50 key-down left         # a key goes down: left right up down a d w s escape
+//   1.80 key-up left
+//   2.00 stick 0.5 -1          # the gamepad's left stick (each axis -1..1, y up)
 //
 // Times are seconds from the start of the run and must not decrease from one line to the next. Frame n
 // (counting from 0) starts at n x frame time, and an action at time t is applied at the first frame whose
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/input/Key.h"
 
 namespace eng {
 
@@ -32,11 +36,12 @@ class InputScript {
 public:
     // One line of the script.
     struct Step {
-        enum class Kind { TouchBegin, TouchMove, TouchEnd, MouseDown, MouseMove, MouseUp };
+        enum class Kind { TouchBegin, TouchMove, TouchEnd, MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Stick };
         double at = 0;         // seconds from the start
         Kind kind = Kind::TouchBegin;
         int64_t fingerId = 0;  // touch actions only
-        Vec2 position;         // down, move, mouse-down, mouse-move
+        Vec2 position;         // down, move, mouse-down, mouse-move; stick: its x y in -1..1
+        Key key = Key::Escape; // key-down, key-up
         int line = 0;          // 1-based, for messages
     };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Touches and mouse actions a test or a script gives the headless backend. Every call is queued and
+// Touches, mouse and key actions and stick moves a test or a script gives the headless backend. Every call is queued and
 // applied, in call order, at the next frame's input step; the engine computes phases from the previous
 // frame. Fingers and the mouse follow the same rules as on a device (PointerTracker): a finger that
 // touches and lifts before one input step is reported down in that frame and lifted in the next, so a
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/input/IInputSource.h"
+#include "engine/input/Key.h"
+#include "engine/input/KeyTracker.h"
 #include "engine/input/PointerTracker.h"
 
 namespace eng {
@@ -20,6 +22,9 @@ public:
     void MouseDown(Vec2 position);                     // the primary button, at that position (a press)
     void MouseMove(Vec2 position);                     // the mouse moves, button unchanged
     void MouseUp();                                    // where the mouse is
+    void KeyDown(Key k);                               // a key goes down
+    void KeyUp(Key k);                                 // a key goes up
+    void Stick(Vec2 value);                            // the gamepad's left stick moves there
 
     // Actions queued for the next input step.
     size_t pendingCount() const { return pending_.size(); }
@@ -28,17 +33,19 @@ public:
     void Poll(RawInputFrame& out) override;
 
 private:
-    enum class Kind { TouchBegin, TouchMove, TouchEnd, MouseDown, MouseMove, MouseUp };
+    enum class Kind { TouchBegin, TouchMove, TouchEnd, MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Stick };
     struct Action {
         Kind kind;
         int64_t fingerId = 0;
         Vec2 position;
+        Key key = Key::Escape;
     };
     void Apply(const Action& a);
 
     std::vector<Action> pending_;
     std::vector<Action> applying_;  // this step's actions; swapped with pending_ so both keep storage
     PointerTracker pointers_;
+    KeyTracker keys_;
 };
 
 }  // namespace eng

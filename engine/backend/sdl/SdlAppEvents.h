@@ -1,6 +1,6 @@
 #pragma once
 // The SDL event pump. It runs once at the start of every frame, turns window and application events into
-// the engine's quit, pause and focus events, and hands pointer events on to the input source's queue.
+// the engine's quit, pause and focus events, and hands pointer, key and gamepad events on to the input source's queue.
 #include <memory>
 #include <vector>
 

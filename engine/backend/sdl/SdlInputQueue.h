@@ -1,5 +1,5 @@
 #pragma once
-// Pointer events handed from the event pump (which sees every SDL event first) to the input source,
+// Pointer, key and gamepad events handed from the event pump (which sees every SDL event first) to the input source,
 // which turns them into the frame's input later in the same frame. Shared by both, so neither outlives it.
 #include <SDL.h>
 

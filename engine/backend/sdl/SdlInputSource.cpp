@@ -2,17 +2,87 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/backend/sdl/SdlContext.h"
 #include "engine/backend/sdl/SdlInputQueue.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 
-SdlInputSource::SdlInputSource(std::shared_ptr<SdlContext> context, std::shared_ptr<SdlInputQueue> queue)
-    : context_(std::move(context)), queue_(std::move(queue)) {}
+namespace {
 
-SdlInputSource::~SdlInputSource() = default;
+// The engine's key for a place on the keyboard, none for the others.
+std::optional<Key> KeyOf(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_A: return Key::A;
+        case SDL_SCANCODE_D: return Key::D;
+        case SDL_SCANCODE_W: return Key::W;
+        case SDL_SCANCODE_S: return Key::S;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;
+        default: return std::nullopt;
+    }
+}
+
+// The engine's key for a gamepad button, none for the others.
+std::optional<Key> KeyOf(SDL_GameControllerButton button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
+        default: return std::nullopt;
+    }
+}
+
+float Axis(int16_t value) { return std::max(-1.0f, static_cast<float>(value) / 32767.0f); }
+
+}  // namespace
+
+SdlInputSource::SdlInputSource(std::shared_ptr<SdlContext> context, std::shared_ptr<SdlInputQueue> queue)
+    : context_(std::move(context)), queue_(std::move(queue)) {
+    std::string error;
+    gamepads_ = context_->StartSubsystem(SDL_INIT_GAMECONTROLLER, error);
+    if (!gamepads_) Log::Warning("Gamepads are not read: " + error);
+    // Pads already plugged in arrive as device-added events too.
+}
+
+SdlInputSource::~SdlInputSource() {
+    for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+    if (gamepads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInputSource::OpenGamepad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (c == nullptr) {
+        Log::Warning(std::string("A gamepad could not be opened: ") + SDL_GetError());
+        return;
+    }
+    for (SDL_GameController* open : controllers_)
+        if (open == c) return;  // SDL hands the same pad back when it is opened twice
+    controllers_.push_back(c);
+}
+
+void SdlInputSource::CloseGamepad(int32_t instanceId) {
+    for (size_t i = 0; i < controllers_.size(); ++i) {
+        SDL_Joystick* j = SDL_GameControllerGetJoystick(controllers_[i]);
+        if (j == nullptr || SDL_JoystickInstanceID(j) != instanceId) continue;
+        SDL_GameControllerClose(controllers_[i]);
+        controllers_.erase(controllers_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i == 0) stick_ = {};
+        return;
+    }
+}
 
 SdlInputSource::Metrics SdlInputSource::CurrentMetrics() const {
     Metrics m;
@@ -62,6 +132,36 @@ void SdlInputSource::Apply(const SDL_Event& event, const Metrics& m) {
                 pointers_.MouseButtonUp();
             }
             break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            std::optional<Key> key = KeyOf(event.key.keysym.scancode);
+            if (!key) break;
+            if (event.type == SDL_KEYUP) keys_.Up(*key);
+            else if (event.key.repeat == 0) keys_.Down(*key);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenGamepad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseGamepad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            SDL_Joystick* first = controllers_.empty() ? nullptr : SDL_GameControllerGetJoystick(controllers_.front());
+            if (first == nullptr || SDL_JoystickInstanceID(first) != event.caxis.which) break;
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = Axis(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -Axis(event.caxis.value);  // SDL's y points down
+            keys_.Stick(stick_);
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            std::optional<Key> key = KeyOf(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+            if (!key) break;
+            if (event.type == SDL_CONTROLLERBUTTONUP) keys_.Up(*key);
+            else keys_.Down(*key);
+            break;
+        }
         default:
             break;
     }
@@ -69,12 +169,14 @@ void SdlInputSource::Apply(const SDL_Event& event, const Metrics& m) {
 
 void SdlInputSource::Poll(RawInputFrame& out) {
     pointers_.BeginFrame();
+    keys_.BeginFrame();
     queue_->TakeAll(events_);
     if (!events_.empty()) {
         Metrics metrics = CurrentMetrics();
         for (const SDL_Event& e : events_) Apply(e, metrics);
     }
     pointers_.Report(out);
+    keys_.Report(out);
 }
 
 }  // namespace eng

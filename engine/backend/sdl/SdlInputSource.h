@@ -2,13 +2,18 @@
 // Turns the frame's SDL pointer events into the engine's raw input: fingers and the mouse in screen
 // pixels, origin bottom-left, y up. Mouse events SDL makes up from touches are dropped, so a touch
 // screen reports each finger once and the primary pointer is derived the same way on every device.
+// Keys are read by their place on the keyboard (W A S D sit where they do on a QWERTY board whatever
+// the layout); a phone's back key is Escape. Gamepads are opened as they are plugged in: the first
+// one's left stick is the stick (y up), its d-pad the arrows and its start button Escape.
 #include <memory>
 #include <vector>
 
 #include "engine/input/IInputSource.h"
+#include "engine/input/KeyTracker.h"
 #include "engine/input/PointerTracker.h"
 
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace eng {
 
@@ -35,7 +40,14 @@ private:
     std::shared_ptr<SdlContext> context_;
     std::shared_ptr<SdlInputQueue> queue_;
     std::vector<SDL_Event> events_;  // this frame's events, storage kept across frames
+    void OpenGamepad(int deviceIndex);
+    void CloseGamepad(int32_t instanceId);
+
     PointerTracker pointers_;
+    KeyTracker keys_;
+    bool gamepads_ = false;                          // the gamepad subsystem started
+    std::vector<_SDL_GameController*> controllers_;  // open gamepads, the stick's first
+    Vec2 stick_;                                     // the first gamepad's left stick, y up
 };
 
 }  // namespace eng

@@ -64,8 +64,8 @@ TEST(BootLoader, RunsItsStepsInOrderOverSeveralFramesAndAFirstStartGoesToTheTuto
     EXPECT_FALSE(DialogManager::ins().dicDialog.empty());
     world.host().Seconds(0.5);  // the loading view's exit
     ASSERT_NE(ViewManager::ins().GetCurrentView(), nullptr);
-    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::EmptyView);
-    // Until the battle exists the battle scene shows the battle's backdrop.
+    // The battle has begun: once the ship has flown in, its HUD follows the blank view of the load.
+    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::IngameView);
     ASSERT_NE(BackdropControl::current(), nullptr);
 
     // The tutorial's skip goes to the menu through the scene switch.

@@ -2,6 +2,8 @@
 // menu entry of the running game (the view it picks, what it resets, what it saves, moveTo).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameGlobalEvent.h"
@@ -73,10 +75,17 @@ public:
 class MenuEntry : public ::testing::Test {
 protected:
     explicit MenuEntry(const Sets& sets = {{"tutorialStep", "1"}}) : world(sets) { EXPECT_TRUE(world.BootToIdle()); }
-    // Into the battle scene and back to the menu with moveTo set on the way, as a result view does.
+    // Into the battle scene, through the battle (a level without waves is won at once) to its result,
+    // and back to the menu with moveTo set on the way, as the result view does.
     void BattleAndBack(MoveTo moveTo) {
         world.scenes().LoadByName("Buffer", "Game", nullptr);
         ASSERT_TRUE(world.host().Until([&] { return !world.scenes().isLoading; }, 300));
+        ASSERT_TRUE(world.host().Until(
+            [] {
+                const BaseView* view = ViewManager::ins().GetCurrentView();
+                return view && view->viewIndex == ViewIndex::WinView && !ViewManager::ins().IsSwitching();
+            },
+            60 * 30));
         GameGlobalParam::moveTo = moveTo;
         world.scenes().LoadByName("Game", "Buffer", nullptr);
         ASSERT_TRUE(world.host().Until([&] { return !world.scenes().isLoading; }, 300));
@@ -123,7 +132,11 @@ TEST_F(MenuEntry, ResetsThePartsInOrderClearsTheBattleChoicesAndSavesPendingProg
     }
     buffer.Setup();
     buffer.Setup();
-    EXPECT_EQ(buffer.resetables.size(), 3u) << "each part once";
+    // The shipped parts (the player and its gear) are gathered too; the probes come once each.
+    EXPECT_EQ(std::count_if(buffer.resetables.begin(), buffer.resetables.end(),
+                            [](IResetable* r) { return dynamic_cast<ResetProbe*>(r) != nullptr; }),
+              3)
+        << "each part once";
 
     std::vector<int> shipChanges;
     GameGlobalEvent::onStartShipChange.Subscribe([&](int ship) { shipChanges.push_back(ship); });

@@ -46,9 +46,10 @@ TEST_F(InMenu, ASwitchRaisesItsStartThenEndsOnTheBlankViewWithTheCallbackBeforeT
     EXPECT_EQ(world.scenes().curScence, "Game");
     EXPECT_EQ(GameGlobalParam::moveTo, MoveTo::HOME) << "a scene other than the menu sends moveTo home";
     EXPECT_EQ(world.appOpenAsked(), 1) << "only the first arrival from the boot offers the advert";
+    // The battle begins: once the ship has flown in, its HUD follows the blank view.
     world.host().Seconds(1);
     ASSERT_NE(ViewManager::ins().GetCurrentView(), nullptr);
-    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::EmptyView);
+    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::IngameView);
 }
 
 TEST_F(InMenu, TheWaitsBeforeTheLoadAreRealTimeWhateverTheTimeScale) {

@@ -1,0 +1,178 @@
+// lifecycle: one battle from the real start to its result view. The game boots as the desktop does,
+// goes straight into the chosen level, and the battle runs until the win or lose view shows. The
+// level's waves can be replaced by test waves, and hazards can be put on the ship to lose lives:
+//
+//   orbitwing-headless --scenario lifecycle --level 1 --waves timed:5,timed:5 --seed 1
+//       --data-dir $(mktemp -d) --expect view=WinView --expect data.currentLevel=2     (one line)
+//   ... --hazards every:2 --expect view=LoseView
+//
+// Options: --level N (1), --difficulty D (1..3, 1), --waves timed:T[,timed:T...] (waves that end T s
+// after they start), --hazards every:S (a hazard on the ship every S s). The result holds the view
+// shown (`view`), the stored player document (`data`), the lives and the battle's figures.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenarios/HazardSpawner.h"
+#include "app/scenarios/LevelChoice.h"
+#include "app/scenarios/LocalAdverts.h"
+#include "app/scenarios/Scenario.h"
+#include "engine/app/Engine.h"
+#include "engine/object/Node.h"
+#include "engine/prefs/IPrefsStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/core/GameGlobalParam.h"
+#include "game/core/ScenceConfig.h"
+#include "game/data/DataAPIController.h"
+#include "game/data/DataModel.h"
+#include "game/level/LevelManager.h"
+#include "game/player/PlayerMaster.h"
+#include "game/services/OrvoSDK.h"
+#include "game/ui/BootLoader.h"
+#include "game/ui/LoadScenceManager.h"
+#include "game/ui/ViewIndexNames.h"
+#include "game/ui/ViewManager.h"
+#include "game/wave/Wave.h"
+#include "tests/game/wave/W_Timed.h"
+
+namespace orbitwing {
+
+namespace {
+
+// A positive number of seconds, or false.
+bool ReadSeconds(const std::string& text, float& out) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(v > 0) || v > 3600) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// "timed:5,timed:5" into the seconds of each test wave; the fault, or empty.
+std::string ParseWaves(const std::string& text, std::vector<float>& out) {
+    size_t from = 0;
+    while (from <= text.size()) {
+        size_t comma = text.find(',', from);
+        if (comma == std::string::npos) comma = text.size();
+        const std::string item = text.substr(from, comma - from);
+        float seconds = 0;
+        if (item.rfind("timed:", 0) != 0 || !ReadSeconds(item.substr(6), seconds))
+            return "--waves wants timed:SECONDS[,timed:SECONDS...], got '" + item + "'";
+        out.push_back(seconds);
+        from = comma + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
+class LifecycleScenario final : public Scenario {
+public:
+    long DefaultFrames() const override { return 60 * 120; }
+    bool AcceptsOption(const std::string& name) const override {
+        return name == "level" || name == "difficulty" || name == "waves" || name == "hazards";
+    }
+
+    void Setup(ScenarioContext& ctx) override {
+        const RunOptions& o = ctx.options;
+        std::string fault = choice_.Parse(o.Option("level"), o.Option("difficulty"));
+        if (fault.empty()) fault = choice_.Check(ctx.engine);
+        if (fault.empty() && !o.Option("waves").empty()) fault = ParseWaves(o.Option("waves"), waves_);
+        const std::string hazards = o.Option("hazards");
+        if (fault.empty() && !hazards.empty() && (hazards.rfind("every:", 0) != 0 || !ReadSeconds(hazards.substr(6), hazardEvery_)))
+            fault = "--hazards wants every:SECONDS, got '" + hazards + "'";
+        if (!fault.empty()) return ctx.Fail(fault);
+        test::JoinTimedWave();
+        choice_.Apply();
+
+        eng::Engine& engine = ctx.engine;
+        if (!engine.scenes().LoadNow(ScenceConfig::BOOT_SCENCE)) return ctx.Fail("the Boot scene did not load");
+        BootLoader* boot = eng::World::Current().FindFirst<BootLoader>();
+        if (!boot) return ctx.Fail("the Boot scene has no BootLoader");
+        boot->startInLevel = true;
+        adverts_ = &eng::Node::Create("LocalAdverts").AddComponent<LocalAdverts>();
+        eng::KeepAcrossLoads(adverts_->node());
+        if (OrvoSDK* sdk = OrvoSDK::instance()) sdk->SetImplementation(adverts_);
+        LoadScenceManager::ins().OnLoadScenceByNameComplete.Subscribe([this](const std::string& name) {
+            if (name == ScenceConfig::GAME_SCENCE) OnBattleScene();
+        });
+    }
+
+    void OnFrame(ScenarioContext& ctx) override {
+        const std::string view = ViewName();
+        if ((view == "WinView" || view == "LoseView") && !ViewManager::ins().IsSwitching()) {
+            if (resultFrame_ < 0) resultFrame_ = static_cast<long>(eng::Time::frameCount());
+            ctx.finished = true;
+        }
+    }
+
+    void Report(ScenarioContext& ctx) override {
+        ctx.result["scene"] = eng::SceneManager::Current().activeSceneName();
+        ctx.result["view"] = ViewName();
+        ctx.result["level"] = GameGlobalParam::LEVEL_ID();
+        ctx.result["difficulty"] = static_cast<int>(GameGlobalParam::DIFFICULTY);
+        ctx.result["battle"] = battleSeen_;
+        ctx.result["resultFrame"] = resultFrame_;
+        if (LevelManager* lm = LevelManager::instanceOrNull()) {
+            ctx.result["waves"] = lm->norm.waves.size();
+            ctx.result["wavesPassed"] = lm->norm.index;
+            ctx.result["isWin"] = lm->isWin;
+            ctx.result["playTime"] = lm->norm.playTime;
+        }
+        if (PlayerMaster* player = PlayerMaster::instanceOrNull()) {
+            ctx.result["life"] = player->stat.Life();
+            ctx.result["usedLife"] = player->stat.UsedLife();
+            ctx.result["score"] = player->stat.Score();
+        }
+        ctx.result["hazards"] = spawner_ ? spawner_->spawned : 0;
+        const std::string stored = ctx.engine.platform().prefs->GetString(DataModel::kDataKey).value_or("");
+        nlohmann::ordered_json data = nlohmann::ordered_json::parse(stored, nullptr, false);
+        ctx.result["data"] = data.is_discarded() ? nlohmann::ordered_json::object() : data;
+    }
+
+private:
+    // The battle scene is in: its waves replaced when asked, and the hazards set going.
+    void OnBattleScene() {
+        LevelManager* lm = LevelManager::instanceOrNull();
+        if (!lm) return;
+        battleSeen_ = true;
+        if (!waves_.empty()) {
+            for (eng::Ref<Wave>& w : lm->norm.waves)
+                if (w) eng::Destroy(w->node());
+            lm->norm.waves.clear();
+            for (size_t i = 0; i < waves_.size(); ++i) {
+                Wave_Data d;
+                d.type = test::kTimedWave;
+                d.finishFollowTime = waves_[i];
+                d.name = "timed_" + std::to_string(i + 1);
+                if (Wave* wave = Wave::Build(d, &lm->node())) lm->norm.waves.emplace_back(wave);
+            }
+        }
+        if (hazardEvery_ > 0) {
+            spawner_ = &eng::Node::Create("HazardSpawner").AddComponent<HazardSpawner>();
+            spawner_->every = hazardEvery_;
+        }
+    }
+
+    static std::string ViewName() {
+        ViewManager* views = ViewManager::instanceOrNull();
+        BaseView* view = views ? views->GetCurrentView() : nullptr;
+        return view ? ViewIndexNames::NameOf(view->viewIndex) : "";
+    }
+
+    LevelChoice choice_;
+    std::vector<float> waves_;
+    float hazardEvery_ = 0;
+    LocalAdverts* adverts_ = nullptr;
+    eng::Ref<HazardSpawner> spawner_;
+    bool battleSeen_ = false;
+    long resultFrame_ = -1;
+};
+
+ORBITWING_SCENARIO("lifecycle", LifecycleScenario);
+
+}  // namespace orbitwing
