@@ -62,10 +62,12 @@ TEST(BootLoader, RunsItsStepsInOrderOverSeveralFramesAndAFirstStartGoesToTheTuto
     EXPECT_EQ(MissionMaster::ins().dailyMissions.size(), 8u);
     EXPECT_TRUE(ViewManager::ins().HasView(ViewIndex::TransitionView));
     EXPECT_FALSE(DialogManager::ins().dicDialog.empty());
-    world.host().Seconds(0.5);  // the loading view's exit
-    ASSERT_NE(ViewManager::ins().GetCurrentView(), nullptr);
-    // The battle has begun: once the ship has flown in, its HUD follows the blank view of the load.
-    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::IngameView);
+    // The battle has begun: once the ship has flown in from below the screen (a few seconds), its HUD
+    // follows the blank view of the load.
+    EXPECT_TRUE(world.host().Until([] {
+        BaseView* view = ViewManager::ins().GetCurrentView();
+        return view && view->viewIndex == ViewIndex::IngameView;
+    }, 600));
     ASSERT_NE(BackdropControl::current(), nullptr);
 
     // The tutorial's skip goes to the menu through the scene switch.

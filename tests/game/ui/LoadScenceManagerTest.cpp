@@ -46,10 +46,11 @@ TEST_F(InMenu, ASwitchRaisesItsStartThenEndsOnTheBlankViewWithTheCallbackBeforeT
     EXPECT_EQ(world.scenes().curScence, "Game");
     EXPECT_EQ(GameGlobalParam::moveTo, MoveTo::HOME) << "a scene other than the menu sends moveTo home";
     EXPECT_EQ(world.appOpenAsked(), 1) << "only the first arrival from the boot offers the advert";
-    // The battle begins: once the ship has flown in, its HUD follows the blank view.
-    world.host().Seconds(1);
-    ASSERT_NE(ViewManager::ins().GetCurrentView(), nullptr);
-    EXPECT_EQ(ViewManager::ins().GetCurrentView()->viewIndex, ViewIndex::IngameView);
+    // The battle begins: once the ship has flown in from below the screen, its HUD follows the blank view.
+    EXPECT_TRUE(world.host().Until([] {
+        BaseView* view = ViewManager::ins().GetCurrentView();
+        return view && view->viewIndex == ViewIndex::IngameView;
+    }, 600));
 }
 
 TEST_F(InMenu, TheWaitsBeforeTheLoadAreRealTimeWhateverTheTimeScale) {
