@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "game/core/BoosterType.h"
 #include "game/core/GameGlobalParam.h"
@@ -11,6 +13,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/Player_TravelEffect.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/reflect/Json.h"
 #include "game/player/Ship.h"
 #include "tests/game/player/PlayerMasterWorld.h"
 
@@ -291,6 +294,26 @@ TEST(PlayerMaster, ChangeShipPickupForTheShipInUseUpgradesIt) {
     EXPECT_EQ(pm.animSys->skeAnim.get(), pm.shipDic[5]->skeAnim.get());
     pm.OnChangeShip(99);  // no such ship: the ship in use stays
     EXPECT_EQ(pm.CurrentShipId(), 5);
+}
+
+// The battle scene's camera measures the view the ship flies in and is kept inside: without it the
+// fly-in starts and ends at the centre and steering is held to a unit square.
+TEST(PlayerMaster, TheBattleScenesCameraMeasuresTheView) {
+    eng::test::HostOptions o;
+    o.assetRoot = ORBITWING_ASSET_ROOT;
+    eng::test::Host host(o);
+    std::ifstream file(std::string(ORBITWING_ASSET_ROOT) + "/Scenes/Game.scene.json");
+    const eng::Json scene = eng::Json::parse(file, nullptr, false);
+    ASSERT_FALSE(scene.is_discarded());
+    const eng::Json* camera = nullptr;
+    for (const eng::Json& root : scene["roots"])
+        if (root.value("name", "") == "Main Camera") camera = &root;
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(eng::ObjectBuilder::Build(*camera), nullptr);
+    const PlayerMaster::ViewArea v = PlayerMaster::View();
+    EXPECT_FLOAT_EQ(v.height, 10);
+    EXPECT_GT(v.width, 5);
+    EXPECT_FLOAT_EQ(v.bottom, -5);
 }
 
 }  // namespace
