@@ -2,8 +2,8 @@
 // "Boot" scene, the 24 tables one a frame, the player's stored document, the managers, the UI canvas and
 // the switch into the menu scene, ticked at the fixed frame time as fast as the machine goes. Once with
 // adverts (the 3 s the menu waits before its app-open offer are ticked too) and once with adverts
-// removed. Every engine draws the game's pictures from their recipes on first use (the backdrop's four
-// space textures above all), which is most of the figure. The same run reads the same files and splits
+// removed. Every engine draws the game's pictures from their recipes on first use (the backdrop's first
+// space texture above all), which is most of the figure. The same run reads the same files and splits
 // and parses them raw, the floor the start cannot go below.
 #include <benchmark/benchmark.h>
 

@@ -149,7 +149,7 @@ bool FiringRange::Build(eng::Engine& engine, const Options& options, std::string
     if (options.buff) shoot->MaxUpgrade();
 
     // Three rows of ducks over the upper half of the view.
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < 3 && options.enemies.empty(); ++row) {
         const int count = row == 1 ? 4 : 5;
         for (int i = 0; i < count; ++i) {
             eng::Node& n = eng::Node::Create("Target");
@@ -175,6 +175,7 @@ bool FiringRange::Build(eng::Engine& engine, const Options& options, std::string
             targets.push_back(&t);
         }
     }
+    BuildEnemies();
     Warm();
     return true;
 }
@@ -226,6 +227,7 @@ void FiringRange::Step(float dt) {
             if (player) player->node().SetActive(false);
     }
     time_ += dt;
+    StepEnemies(dt);
     for (RangeTarget* t : targets) {
         const float sway = 0.35f * std::sin(time_ * 0.9f + t->phase);
         t->transform().SetPosition({t->home.x + sway, t->home.y + 0.08f * std::sin(time_ * 2.1f + t->phase), 0});

@@ -8,6 +8,7 @@
 
 #include "engine/object/Ref.h"
 #include "game/enemy/EnemyBase.h"
+#include "game/enemy/NormalEnemyBase.h"
 #include "game/player/BoosterProcessor.h"
 #include "game/player/IPlayerMaster.h"
 #include "game/player/PlayerRocketLauncher.h"
@@ -64,6 +65,7 @@ public:
         int targetHp = 600;
         float shieldAt = -1;  // seconds into the run the 5 s shield comes up; below 0 never
         float rocketAt = -1;  // seconds into the run the atom rocket is launched; below 0 never
+        std::vector<int> enemies;  // EnemyCf ids: the game's own enemies in rows instead of stand-ins
     };
 
     // Builds the range in the running engine; false (with `error`) when the tables or the ship are missing.
@@ -81,6 +83,8 @@ public:
     PlayerRocketLauncher* launcher = nullptr;
     Ship* ship = nullptr;
     std::vector<RangeTarget*> targets;
+    std::vector<NormalEnemyBase*> enemies;  // the game's enemies, when asked for
+    int enemyKills = 0;
     int64_t shots = 0;  // bullets fired (laser: shot ticks)
 
     int64_t Hits() const;
@@ -89,6 +93,10 @@ public:
 
 private:
     void Warm();
+    void BuildEnemies();          // rows of the game's enemies from their templates, idling and firing
+    void StepEnemies(float dt);   // counts their deaths and brings them back a moment later
+    void WarmEnemies();           // one death and return of each before the battle
+    std::vector<float> enemyDeadFor_;
     void CountShots();
     Options options_;
     std::vector<char> wasActive_;  // per player-bullet copy, last frame

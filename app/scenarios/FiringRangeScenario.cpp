@@ -6,9 +6,12 @@
 //       --expect allocationsAfterWarmup=0 --screenshot range.png@3
 // Options: --ship 1..7, --upgrade N (the power count), --robot L (its robot's level, 0 none),
 // --buff 1 (the maximum-power buff throughout), --hp N (each target's hit points), --shield S and
-// --rocket S (the 5 s shield and the atom rocket, S whole seconds into the run).
+// --rocket S (the 5 s shield and the atom rocket, S whole seconds into the run), --enemies 1,9,11 (the
+// game's own enemies by EnemyCf id instead of the stand-ins; "all" for a row of each duck and egg).
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/scenarios/AllocationCount.h"
 #include "app/scenarios/FiringRange.h"
@@ -27,7 +30,7 @@ public:
     long DefaultFrames() const override { return 600; }
     bool AcceptsOption(const std::string& name) const override {
         return name == "ship" || name == "upgrade" || name == "robot" || name == "buff" || name == "hp" ||
-               name == "shield" || name == "rocket";
+               name == "shield" || name == "rocket" || name == "enemies";
     }
 
     void Setup(ScenarioContext& ctx) override {
@@ -42,6 +45,7 @@ public:
         if (!ReadInt(ctx, "shield", -1, -1, 100000, shieldAt) || !ReadInt(ctx, "rocket", -1, -1, 100000, rocketAt)) return;
         o.shieldAt = static_cast<float>(shieldAt);
         o.rocketAt = static_cast<float>(rocketAt);
+        if (!ReadEnemies(ctx, o.enemies)) return;
         std::string error;
         if (!range_.Build(ctx.engine, o, error)) ctx.Fail(error);
     }
@@ -72,6 +76,7 @@ public:
         ctx.result["hits"] = range_.Hits();
         ctx.result["damage"] = range_.Damage();
         ctx.result["kills"] = range_.Kills();
+        if (!range_.enemies.empty()) ctx.result["enemyKills"] = range_.enemyKills;
         // -1: the counting allocator is not in this program, or the run ended inside the warm-up.
         ctx.result["allocationsAfterWarmup"] = AllocationCount::Installed() ? allocations : -1;
     }
@@ -91,6 +96,28 @@ private:
             return false;
         }
         out = static_cast<int>(*v);
+        return true;
+    }
+
+    // --enemies 1,2,9,11: EnemyCf ids of the game's enemies to shoot at; "all" for one of every duck and egg.
+    static bool ReadEnemies(ScenarioContext& ctx, std::vector<int>& out) {
+        const std::string text = ctx.options.Option("enemies");
+        if (text.empty()) return true;
+        if (text == "all") {
+            out = {1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 17, 13, 3, 2, 1};
+            return true;
+        }
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t comma = std::min(text.find(',', start), text.size());
+            auto v = eng::text::ParseInt64(text.substr(start, comma - start));
+            if (!v || *v < 1 || *v > 1000000) {
+                ctx.Fail("--enemies takes EnemyCf ids separated by commas (or all), got " + text);
+                return false;
+            }
+            out.push_back(static_cast<int>(*v));
+            start = comma + 1;
+        }
         return true;
     }
 

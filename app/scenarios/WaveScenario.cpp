@@ -26,6 +26,7 @@
 #include "game/core/QCameraExt.h"
 #include "game/data/DataAPIController.h"
 #include "game/enemy/EnemyBase.h"
+#include "game/enemy/EnemyEgg.h"
 #include "game/fx/SFXManager.h"
 #include "game/fx/SpriteRecipes.h"
 #include "game/player/LocalPool.h"
@@ -68,6 +69,11 @@ bool BuildField(eng::Engine& engine, std::string& error) {
 bool KillOne(Wave& wave) {
     for (EnemyBase* enemy : wave.GetAllEnemies()) {
         if (enemy->isDeath || !enemy->node().activeInHierarchy()) continue;
+        // A broken egg stays alive for its wave until its hatchling dies: the hatchling is the target.
+        if (auto* egg = dynamic_cast<EnemyEgg*>(enemy); egg && egg->currentState == &egg->waitForSpawnDead) {
+            if (!egg->spawnEnemy || egg->spawnEnemy->isDeath) continue;
+            enemy = egg->spawnEnemy.get();
+        }
         enemy->OnDamage(DamageInfor{enemy->hp > 0 ? enemy->hp : 1});
         return true;
     }

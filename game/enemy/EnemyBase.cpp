@@ -22,6 +22,8 @@ void EnemyBase::OnDamage(const DamageInfor& infor) {
     if (deadState) GotoState(deadState);
 }
 
+void EnemyBase::Setup(const MP_Follower_Data*, const PathDic*, const Wave_Data*) {}
+
 void EnemyBase::Spawn(bool follow) {
     isDeath = false;
     invulnerable = false;

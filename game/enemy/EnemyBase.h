@@ -5,13 +5,20 @@
 // missions and to the battle, and it enters its dead state.
 #include <any>
 #include <cstdint>
+#include <map>
 
 #include "engine/object/Node.h"
 #include "engine/object/Ref.h"
 #include "game/core/FSMSystem.h"
 #include "game/core/IDamageable.h"
+#include "game/wave/path/MP_Follower_Data.h"
+#include "game/wave/path/MP_Path_Data.h"
+#include "game/wave/path/Wave_Data.h"
 
 namespace orbitwing {
+
+// A wave's segments by id, as its followers name them.
+using PathDic = std::map<int, MP_Path_Data>;
 
 class EnemyBase : public FSMSystem, public IDamageable {
 public:
@@ -31,6 +38,9 @@ public:
     void OnDamage(const DamageInfor& infor) override;
     // The most one area hit may take from it.
     int32_t MaxDamageReceive() override = 0;
+    // Configures it for a wave: its follower record and the wave's segments (a path wave), or the wave
+    // data alone (a boss, a falling wave); any of them may be none.
+    virtual void Setup(const MP_Follower_Data* data, const PathDic* pathDic, const Wave_Data* wave_Data);
 
     // Alive again, entering the spawn state as a path follower (data true); raises onEnemiesSpawn.
     void SpawnFollow();

@@ -40,19 +40,17 @@ void BGScroller::OnAwake() {
     if (!itemManager) itemManager = node().GetComponentInChildren<BGScroller_ItemManager>(true);
     behaviorView.bGScroller = behaviorMap.bGScroller = behaviorGame.bGScroller = this;
     texIndex = 0;
-    textures_.clear();
-    for (const std::string& name : tex) {
-        auto sprite = eng::SpriteLibrary::Current().Get(name);
-        textures_.push_back(sprite ? sprite->texture : nullptr);
-    }
+    // Looked up when first shown: each space texture is painted on first use, and the start needs two.
+    textures_.assign(tex.size(), nullptr);
     if (bg) {
         eng::Material& material = bg->material();
         material.SetShader("ScrollLerp");
         material.SetFloat("_scroll", 0);
         material.SetFloat("_lerp", 0);
         SetTextureProperty("_tex1", 0);
-        SetTextureProperty("_tex2", tex.size() > 1 ? 1 : 0);
     }
+    tex2Index_ = tex.size() > 1 ? 1 : 0;
+    tex2Shown_ = -1;
     behavior = &behaviorView;
     mode_ = ScrollerMode::VIEW;
     travelDistance = (double{bgLength} + lerpLength) * 100;
@@ -108,7 +106,16 @@ void BGScroller::AddCurScroll(float amount) {
 }
 
 void BGScroller::SetLerp(float amount) {
+    lerp_ = amount;
     if (bg) bg->material().SetFloat("_lerp", amount);
+    ShowNextTexture();
+}
+
+void BGScroller::ShowNextTexture() {
+    // The next picture is drawn only during a cross-fade, so it is fetched (and painted) no sooner.
+    if (lerp_ <= 0 || tex2Shown_ == tex2Index_) return;
+    SetTextureProperty("_tex2", tex2Index_);
+    tex2Shown_ = tex2Index_;
 }
 
 void BGScroller::SetIndex(int index) {
@@ -116,13 +123,17 @@ void BGScroller::SetIndex(int index) {
     texIndex = index;
     if (changed) {
         SetTextureProperty("_tex1", index);
-        SetTextureProperty("_tex2", textures_.empty() ? 0 : (index + 1) % static_cast<int>(textures_.size()));
+        tex2Index_ = textures_.empty() ? 0 : (index + 1) % static_cast<int>(textures_.size());
+        ShowNextTexture();
     }
 }
 
 void BGScroller::SetTextureProperty(const char* property, int index) {
     if (!bg || textures_.empty()) return;
-    const auto& texture = textures_[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(textures_.size()) - 1))];
+    const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(textures_.size()) - 1));
+    auto& texture = textures_[at];
+    if (!texture)
+        if (auto sprite = eng::SpriteLibrary::Current().Get(tex[at])) texture = sprite->texture;
     if (!texture) return;
     bg->material().SetTexture(property, texture);
     if (std::string_view(property) == "_tex1") bg->texture = texture;

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "game/config/ConfigManager.h"
+#include "game/enemy/NormalEnemyBase.h"
 #include "game/wave/WaveNotifyManager.h"
 #include "game/wave/path/Follower.h"
 
@@ -61,7 +62,11 @@ EnemyBase* W_MoveTo::CreateEnemy(const MP_Follower_Data& follower) {
         return nullptr;
     }
     enemy->transform().SetPosition({Follower::AboveTheView(), 0});
-    if (Follower* path = made->GetComponent<Follower>()) path->Setup(follower, pathDic);
+    if (auto* normal = dynamic_cast<NormalEnemyBase*>(enemy)) {
+        normal->Setup(&follower, &pathDic, nullptr);  // its follower, record, hit points and states
+    } else if (Follower* path = made->GetComponent<Follower>()) {
+        path->Setup(follower, pathDic);
+    }
     return enemy;
 }
 

@@ -50,11 +50,12 @@ TEST_F(BGScrollerFixture, EachTextureShowsAloneThenFadesIntoTheNextAndTheCycleSt
     s.AddCurScroll(0);  // 200 units travelled: period 100, 100 mod 3 = 1
     EXPECT_EQ(s.texIndex, 1);
     EXPECT_EQ(Material(s).GetTexture("_tex1"), Tex("bg_space_2"));
-    EXPECT_EQ(Material(s).GetTexture("_tex2"), Tex("bg_space_3"));
+    EXPECT_EQ(Material(s).GetTexture("_tex2"), nullptr);  // not shown yet, so not painted at the start
     EXPECT_FLOAT_EQ(Material(s).GetFloat("_lerp"), 0);
 
     s.AddCurScroll(1.5f);  // half way through the fade
     EXPECT_EQ(s.texIndex, 1);
+    EXPECT_EQ(Material(s).GetTexture("_tex2"), Tex("bg_space_3"));
     EXPECT_NEAR(Material(s).GetFloat("_lerp"), 0.5f, 1e-4f);
     EXPECT_NEAR(Material(s).GetFloat("_scroll"), 1.5f, 1e-6f);  // written before the wrap
     EXPECT_NEAR(s.curScroll, 0.5f, 1e-6f);
@@ -62,7 +63,10 @@ TEST_F(BGScrollerFixture, EachTextureShowsAloneThenFadesIntoTheNextAndTheCycleSt
     s.AddCurScroll(0.5f);  // two units in all: moved on by one, showing alone again
     EXPECT_EQ(s.texIndex, 2);
     EXPECT_FLOAT_EQ(Material(s).GetFloat("_lerp"), 0);
+    EXPECT_EQ(Material(s).GetTexture("_tex1"), Tex("bg_space_3"));
+    s.AddCurScroll(1.25f);
     EXPECT_EQ(Material(s).GetTexture("_tex2"), Tex("bg_space_1"));  // wraps round the list
+    s.AddCurScroll(-1.25f);
 
     for (int i = 0; i < 5; ++i) s.AddCurScroll(-0.5f);  // backwards works too; curScroll stays within (-1, 1)
     EXPECT_EQ(s.texIndex, 0);
@@ -73,8 +77,7 @@ TEST_F(BGScrollerFixture, EachTextureShowsAloneThenFadesIntoTheNextAndTheCycleSt
 TEST_F(BGScrollerFixture, ASingleTextureFillsBothSlots) {
     BGScroller& s = Make({"bg_space_4"});
     EXPECT_EQ(Material(s).GetTexture("_tex1"), Tex("bg_space_4"));
-    EXPECT_EQ(Material(s).GetTexture("_tex2"), Tex("bg_space_4"));
-    s.AddCurScroll(3.7f);
+    s.AddCurScroll(3.7f);  // into a fade: the texture fades into itself
     EXPECT_EQ(s.texIndex, 0);
     EXPECT_EQ(Material(s).GetTexture("_tex2"), Tex("bg_space_4"));
 }

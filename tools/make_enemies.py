@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the enemy templates under assets/Enemy/ (the files are committed; run again after a change).
+
+    python3 tools/make_enemies.py
+
+One template per EnemyCf template name: the ducks ("duck", "duck_rnd", "duck_special") on the ske_duck
+rig, and the egg with its four shells. Every enemy sits on layer 7 with a box collider, a contact-damage
+record (its entity id is the record's, set by the code) and a path follower; its "Render" child is hidden
+until the enemy first moves.
+"""
+import json, os
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "assets", "Enemy")
+
+def common(size):
+    return [
+        {"type": "Follower", "isUsing": True, "moveSpeed": 1},
+        {"type": "BoxCollider2D", "size": size},
+        {"type": "DmgInforMono", "entityId": 0, "entityParam": 0, "dmgSource": 0},
+    ]
+
+def duck(name, comment, behaviour, skin_handler, scale=0.85, extra_children=(), size=(0.5, 0.6)):
+    body = {"type": behaviour, "render": {"ref": "Render"}, "width": 0.5, "height": 1,
+            "sprite": "ebullet_egg", "deadSprite": "ebullet_feather", "waitMove": 1, "moveSpeed": 3}
+    if behaviour == "EnemyDuckSpecial":
+        body["hpBar"] = {"ref": "HpBar", "comp": "SpriteProgressBar"}
+    render = {"name": "Render", "transform": {"pos": [0, 0, 0], "scale": [scale, scale, 1]},
+              "components": [{"type": "SkeletonAnimation", "skeletonData": "ske_duck", "animation": "idle",
+                              "loop": True, "sortingOrder": 10}],
+              "children": list(extra_children)}
+    return {"//": comment, "name": name, "layer": 7,
+            "components": [body] + common(list(size)) + [{"type": "EnemyDuckAnimSys"}, {"type": skin_handler}],
+            "children": [render]}
+
+def hp_bar(y):
+    def bar(name, sprite, order, color):
+        return {"name": name, "components": [{"type": "SpriteRenderer", "sprite": sprite, "drawMode": 1,
+                                               "size": [1, 0.12], "color": color, "sortingOrder": order}]}
+    return {"name": "HpBar", "transform": {"pos": [0, y, 0]},
+            "components": [{"type": "SpriteProgressBar", "fg": {"ref": "HpBar/Fg", "comp": "SpriteRenderer"},
+                            "bg": {"ref": "HpBar/Bg", "comp": "SpriteRenderer"}}],
+            "children": [bar("Bg", "hpbar_bg", 30, "#ffffffff"), bar("Fg", "hpbar_fg", 31, "#ffffffff")]}
+
+def egg():
+    shell_burst = json.load(open(os.path.join(HERE, "..", "assets", "Fx", "Egg_Shell.tpl.json")))["components"][0]
+    shell_burst["settings"]["main"]["playOnAwake"] = False
+    return {"//": "an egg that hatches its record's spawnId when broken; the shell is one of four",
+            "name": "egg", "layer": 7,
+            "components": [{"type": "EnemyEgg", "render": {"ref": "Render"}, "width": 0.5, "height": 0.6,
+                            "egg": {"ref": "Render/Shell", "comp": "SpriteRenderer"},
+                            "par": {"ref": "Burst", "comp": "ParticleSystem"},
+                            "sprites": ["egg_1", "egg_2", "egg_3", "egg_4"],
+                            "colors": ["#fff6e8ff", "#cfe4ffff", "#ffd6e8ff", "#ffe08aff"],
+                            "boxCol": {"ref": "", "comp": "BoxCollider2D"}}] + common([0.42, 0.52]),
+            "children": [{"name": "Render", "children": [
+                             {"name": "Shell", "components": [{"type": "SpriteRenderer", "sprite": "egg_1",
+                                                               "sortingOrder": 10}]}]},
+                         {"name": "Burst", "components": [shell_burst]}]}
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    crown = {"name": "Crown", "transform": {"pos": [0, 0.5, 0]},
+             "components": [{"type": "SpriteRenderer", "sprite": "duck_crown", "sortingOrder": 11}]}
+    templates = [
+        duck("duck", "the common duck: skin from its record, fires its record's pattern", "EnemyDuckBase",
+             "Duck_Skin_Handler_01"),
+        duck("duck_rnd", "the falling duck: any skin but the default", "EnemyDuckBase", "Duck_Skin_Handler_02"),
+        dict(duck("duck_special", "the special duck: bigger, crowned, with its own bar; fires every 4 s",
+                  "EnemyDuckSpecial", "Duck_Skin_Handler_01", scale=1.2, extra_children=[crown],
+                  size=(0.7, 0.8)), children=None),
+        egg(),
+    ]
+    special = templates[2]
+    special["children"] = duck("x", "", "EnemyDuckSpecial", "Duck_Skin_Handler_01", scale=1.2,
+                               extra_children=[crown])["children"] + [hp_bar(0.85)]
+    for t in templates:
+        with open(os.path.join(OUT, t["name"] + ".tpl.json"), "w") as f:
+            json.dump(t, f, indent=2)
+            f.write("\n")
+
+if __name__ == "__main__":
+    main()
