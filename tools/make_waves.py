@@ -11,7 +11,7 @@ screen on the side it comes from (so its marker blinks on that edge) and ends in
     swoop    a curve in from the top corner of its side, bowing down through the middle
     s_curve  two curves: across the screen, then back up into the slot
     rush     a straight dash in from its side below the slot, then a curve up into it
-    loop     in from its side, once round a circle of radius 1.2, then into the slot
+    loop     in from its side, once round a circle of radius 1.2 (four curves), then into the slot
 
 Enemies of one group start one after another (a stagger of 0.15-0.25 s each); later segments have no
 wait. finishFollowTime is the arrival of the slowest enemy plus 0.3 s, and never less than the
@@ -93,10 +93,11 @@ def loop(slot, side, i):
     start = (side * 3.6, 0.6 + r)  # level with the circle's top, off the side
     top = (centre[0], centre[1] + r)
     segs = [line(start, top)]
-    # Once round, counter-clockwise from the left, clockwise from the right, in three 120-degree arcs.
+    # Once round, counter-clockwise from the left, clockwise from the right, in four quarter arcs (a
+    # quadratic curve stays within 6 % of a quarter circle).
     angle = 90.0
-    step = 120.0 * (1 if side < 0 else -1)
-    for _ in range(3):
+    step = 90.0 * (1 if side < 0 else -1)
+    for _ in range(4):
         a0, a1 = math.radians(angle), math.radians(angle + step)
         mid = (a0 + a1) / 2
         k = r / math.cos(math.radians(abs(step)) / 2)

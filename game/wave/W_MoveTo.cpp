@@ -24,17 +24,22 @@ void AddDistinct(std::vector<eng::Vec3>& points, eng::Vec3 p) {
 eng::Routine W_MoveTo::Setup(const Wave_Data& waveData, eng::Node* /*waveParent*/) {
     // From here on the wave's own copy is read: it outlives every wait below, the argument may not.
     if (&waveData != &data) data = waveData;
+    // The routine belongs to whoever awaits it, not to the wave: a wave destroyed between two steps
+    // (its battle ended) stops here instead of building into freed memory.
+    const eng::Ref<W_MoveTo> self(this);
     std::vector<eng::Vec3> markers;
     pathDic.clear();
     for (const MP_Path_Data& p : data.paths) pathDic[p.id] = p;
     co_await eng::wait::Seconds{wait};
-    for (const MP_Follower_Data& follower : data.followers) {
-        if (EnemyBase* enemy = CreateEnemy(follower)) {
+    if (!self) co_return;
+    for (size_t i = 0; i < data.followers.size(); ++i) {
+        if (EnemyBase* enemy = CreateEnemy(data.followers[i])) {
             SetupForEachEnemy(*enemy);
             enemies.emplace_back(enemy);
             AddDistinct(markers, enemy->transform().position());
         }
         co_await eng::wait::Seconds{wait};
+        if (!self) co_return;
     }
     WaveNotifyManager::ins().Notify(markers);
     timeCount = 0;

@@ -17,6 +17,8 @@ TEST(WaveSoak, EveryWaveOfTheTablePlaysOrWaitsForItsKind) {
     ASSERT_EQ(j["waves"].size(), 76u);
     EXPECT_EQ(j["waves"][10]["wave"], "tut_1_line");
     EXPECT_EQ(j["waves"][10]["status"], "over");
+    EXPECT_EQ(j["waves"][10]["spawned"], 6);  // its six ducks, one killed every half second
+    EXPECT_NEAR(j["waves"][10]["overAfter"].get<double>(), 3, 0.1);
     EXPECT_GE(j.value("played", 0), 20);  // at least the clear-out waves
     EXPECT_EQ(j.value("played", 0) + j.value("skipped", 0), 76);
     EXPECT_EQ(ResultOf(RunHeadlessWith("", "--scenario wave-soak --all-waves --kill-every 0.5 --seed 3").out), j);

@@ -32,9 +32,9 @@ const std::set<WaveType> kPendingKinds = {
     WaveType::SPIN_CENTER,  WaveType::FALL_DIAGNOSIS_LEFT, WaveType::FALL_DIAGNOSIS_RIGHT,
     WaveType::CLEAR_OUT_ELECTRIC,
 };
-// Enemy templates being written beside the normal enemies; until they arrive their names are checked
+// Enemy templates of the falling waves, still being built; until they arrive their names are checked
 // against this list instead of the files.
-const std::set<std::string> kPendingEnemyTemplates = {"duck", "duck_special", "egg", "asteroid", "saw", "duck_rnd"};
+const std::set<std::string> kPendingEnemyTemplates = {"asteroid", "saw"};
 
 bool IsFalling(WaveType t) {
     return t == WaveType::FALL_RANDOM || t == WaveType::FALL_RANDOM_PATTERN || t == WaveType::FALL_FIXED_PATTERN ||

@@ -164,6 +164,24 @@ TEST(W_ClearOut, TheSwaysFirstHeadingIsDrawnAtCreation) {
     EXPECT_LT(right, 35);
 }
 
+// The set-up routine is its caller's; a wave destroyed halfway (its battle ended) stops building.
+TEST(W_ClearOut, AWaveDestroyedDuringItsSetUpStopsBuilding) {
+    WaveWorld world;
+    auto* wave = dynamic_cast<W_ClearOut*>(world.Build(ThreeDucks()));
+    bool done = false;
+    struct Caller : eng::Behaviour {};
+    auto init = [](Wave* w, bool* finished) -> eng::Routine {
+        co_await w->Init();
+        *finished = true;
+    };
+    world.level().AddComponent<Caller>().StartRoutine(init(wave, &done));
+    world.host().Frame(3);  // one or two enemies built
+    eng::Destroy(wave->node());
+    world.host().Frame(20);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(world.level().childCount(), 0);
+}
+
 TEST(W_ClearOut, AnEnemyIdTheTableLacksIsLeftOutAndNamed) {
     WaveWorld world;
     eng::LogCapture log;
