@@ -1,0 +1,26 @@
+#include "game/boss/Boss_2.h"
+
+#include "engine/object/Node.h"
+#include "engine/reflect/ComponentRegistry.h"
+
+namespace orbitwing {
+
+ENG_COMPONENT(Boss_2);
+
+void Boss_2::OnSetup() {
+    skill1.Bind(*this);
+    skill2.Bind(*this);
+    shootBehaviors.push_back(&skill1);
+    shootBehaviors.push_back(&skill2);
+    skill1.Setup();
+    skill2.Setup();
+    anim = node().GetComponent<Boss_2_Anim>();
+}
+
+void Boss_2::Reflect(eng::Reflector& r) {
+    BossBase::Reflect(r);
+    r("skill1", skill1);
+    r("skill2", skill2);
+}
+
+}  // namespace orbitwing
