@@ -81,6 +81,16 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
         std::string v;
         if (a == "--list") { list = true; continue; }
         if (a == "--help" || a == "-h") { help = true; continue; }
+        // A scenario's own switch may stand alone ("--player-god"): with no value after it, it reads "1".
+        static const char* const kRunnerOptions[] = {"--scenario", "--seed", "--frames", "--seconds", "--dt",
+                                                     "--data-dir", "--now", "--set", "--script", "--out",
+                                                     "--screenshot", "--expect"};
+        const bool runnerOption = std::find(std::begin(kRunnerOptions), std::end(kRunnerOptions), a) != std::end(kRunnerOptions);
+        if (!runnerOption && a.size() > 2 && a.compare(0, 2, "--") == 0 &&
+            (i + 1 >= args.size() || args[i + 1].compare(0, 2, "--") == 0)) {
+            o.scenarioOptions.emplace_back(a.substr(2), "1");
+            continue;
+        }
         if (!value(v)) return "missing value after " + a;
         if (a == "--scenario") o.scenario = v;
         else if (a == "--seed") {

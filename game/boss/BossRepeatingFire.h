@@ -35,9 +35,11 @@ protected:
     virtual std::shared_ptr<BulletParam> MakeRecord() = 0;  // the attack's bullet record
     virtual void FireOnce() = 0;                            // one shot of the attack
     virtual void ReflectMore(eng::Reflector&) {}
+    virtual void OnEntry() {}                               // the attack's own entry (its animation)
 
     eng::Routine Run() override {
         SFXManager::ins().PlayBossSound();
+        OnEntry();
         timeCount = 0;
         if (!bulletParam) bulletParam = MakeRecord();
         while (true) {

@@ -1,5 +1,6 @@
 #include "game/boss/Boss_1.h"
 
+#include "engine/object/Node.h"
 #include "engine/reflect/ComponentRegistry.h"
 
 namespace orbitwing {
@@ -11,6 +12,7 @@ void Boss_1::OnSetup() {
     shoot2.Bind(*this);
     shootBehaviors.push_back(&shoot1);
     shootBehaviors.push_back(&shoot2);
+    anim = node().GetComponent<BossAnim>();
 }
 
 void Boss_1::Reflect(eng::Reflector& r) {

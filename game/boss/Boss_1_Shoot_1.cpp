@@ -16,4 +16,8 @@ void Boss_1_Shoot_1::FireOnce() {
     Shot(dir, sys->transform().position().xy(), bulletParam);
 }
 
+void Boss_1_Shoot_1::OnEntry() {
+    if (sys->anim) sys->anim->PlayThenIdle("attack1");
+}
+
 }  // namespace orbitwing

@@ -19,6 +19,7 @@ public:
 protected:
     std::shared_ptr<BulletParam> MakeRecord() override;
     void FireOnce() override;
+    void OnEntry() override;  // its animation
 };
 
 }  // namespace orbitwing

@@ -11,4 +11,8 @@ std::shared_ptr<BulletParam> Boss_1_Shoot_2::MakeRecord() {
 
 void Boss_1_Shoot_2::FireOnce() { Fan(angle, shootCount, kDown, sys->transform().position().xy(), bulletParam); }
 
+void Boss_1_Shoot_2::OnEntry() {
+    if (sys->anim) sys->anim->PlayThenIdle("attack2");
+}
+
 }  // namespace orbitwing

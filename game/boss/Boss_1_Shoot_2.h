@@ -23,6 +23,7 @@ public:
 protected:
     std::shared_ptr<BulletParam> MakeRecord() override;
     void FireOnce() override;
+    void OnEntry() override;  // its animation
     void ReflectMore(eng::Reflector& r) override { r("shootCount", shootCount); }
 };
 

@@ -19,7 +19,7 @@ void Boss_2_Skill_2_Projectile::StartProjectile() {
     }
     isMove = false;
     timeCount = 0;
-    transform().SetLocalRotationZ(0);
+    transform().SetLocalRotationZ(180);  // nose down on the rack
 }
 
 void Boss_2_Skill_2_Projectile::Launch(eng::Vec2 dir) {
@@ -27,8 +27,8 @@ void Boss_2_Skill_2_Projectile::Launch(eng::Vec2 dir) {
     isMove = true;
     timeCount = 0;
     launchTime = eng::Time::time();
-    // The missile art points down the screen; it turns to face its flight.
-    if (dir.SqrLength() > 0) transform().SetRotationZ(std::atan2(dir.y, dir.x) * eng::kRad2Deg + 90);
+    // The missile art points along its up axis; it turns to face its flight.
+    if (dir.SqrLength() > 0) transform().SetRotationZ(std::atan2(dir.y, dir.x) * eng::kRad2Deg - 90);
 }
 
 void Boss_2_Skill_2_Projectile::OnUpdate() {

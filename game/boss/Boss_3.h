@@ -14,7 +14,7 @@ class Boss_3 : public BossBase {
 public:
     Boss_3_Skill_1 skill1;
     Boss_3_Skill_2 skill2;
-    eng::Ref<BossAnim> anim;  // plays its loops; no behaviour of its own
+    eng::Ref<BossAnim> anim;  // its rig: the broadside braces the nacelles, the sweep swings the gun
     eng::Ref<eng::ParticleSystem> leftBooster;
     eng::Ref<eng::ParticleSystem> rightBooster;
     eng::Ref<eng::Node> muzzle;

@@ -10,4 +10,8 @@ std::shared_ptr<BulletParam> Boss_3_Skill_1::MakeRecord() { return BossBullet::M
 
 void Boss_3_Skill_1::FireOnce() { Fan(angle, shootCount, kDown, sys->MuzzlePosition(), bulletParam); }
 
+void Boss_3_Skill_1::OnEntry() {
+    if (sys->anim) sys->anim->PlayThenIdle("attack");
+}
+
 }  // namespace orbitwing

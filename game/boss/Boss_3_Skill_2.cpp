@@ -17,6 +17,7 @@ void Boss_3_Skill_2::Setup() {
 
 eng::Routine Boss_3_Skill_2::Run() {
     SFXManager::ins().PlayBossSound();
+    if (sys->anim) sys->anim->PlayThenIdle("attack2");  // the gun follows the sweep
     timeCount = 0;
     angleDir = 1;
     curAngle = 0;
