@@ -1,22 +1,18 @@
 #include "app/scenarios/BossDuel.h"
 
+#include "app/scenarios/BattleStage.h"
 #include "engine/app/Engine.h"
 #include "engine/object/Node.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Time.h"
 #include "game/boss/CameraShake.h"
 #include "game/config/ConfigManager.h"
-#include "game/core/QCameraExt.h"
 #include "game/data/DataAPIController.h"
 #include "game/enemy/EnemyVFX.h"
 #include "game/fx/EffectCam.h"
-#include "game/fx/SFXManager.h"
-#include "game/fx/SpriteRecipes.h"
 #include "game/player/LocalPool.h"
 #include "game/player/PickupPool.h"
 #include "game/player/Ship.h"
@@ -52,26 +48,12 @@ bool BossDuel::Build(eng::Engine& engine, const Options& options, std::string& e
         return false;
     }
     DataAPIController::ins().InitData({});
-    eng::SpriteLibrary& sprites = engine.renderSystem().sprites();
-    if (sprites.catalogue().Size() == 0) SpriteRecipes::RegisterAll(sprites.catalogue());
-    SFXManager::ins();
-
-    eng::Node& cam = eng::Node::Create("Main Camera");
-    cam.transform().SetPosition({0, 0, -10});
-    cam.AddComponent<eng::Camera>().orthographicSize = 5;
-    cam.AddComponent<QCameraExt>();
-    cam.AddComponent<CameraShake>();
+    BattleStage::ArtAndSound(engine);
+    BattleStage::Camera(engine, "bg_space_3").AddComponent<CameraShake>();
     eng::Node& effectCam = eng::Node::Create("Effect Camera");
     effectCam.transform().SetPosition({0, 0, -10});
     effectCam.AddComponent<eng::Camera>().orthographicSize = 5;
     effectCam.AddComponent<EffectCam>().Deactive();
-    engine.clearColor = {0.01f, 0.01f, 0.04f, 1};
-    eng::Node& bgNode = eng::Node::Create("Backdrop");
-    bgNode.transform().SetPosition({0, 0, 5});
-    auto& bg = bgNode.AddComponent<eng::SpriteRenderer>();
-    bg.SetSprite("bg_space_3");
-    bg.sortingLayer = -100;
-    bg.color = {0.5f, 0.5f, 0.62f, 1};
 
     eng::Node::Create("LocalPool").AddComponent<LocalPool>();
     eng::Node::Create("PickupPool").AddComponent<PickupPool>();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/scenarios/BossDuel.h"
+#include "app/scenarios/BattleStage.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/base/Text.h"
 #include "engine/time/Time.h"
@@ -28,11 +29,14 @@ public:
     void Setup(ScenarioContext& ctx) override {
         BossDuel::Options o;
         int god = 0;
-        if (!ReadInt(ctx, "boss", 10, 1, 10, o.boss) || !ReadInt(ctx, "player-god", 0, 0, 1, god) ||
-            !ReadInt(ctx, "ship", 1, 1, 7, o.ship) || !ReadInt(ctx, "upgrade", 1, 1, 100, o.upgrade))
+        if (!BattleStage::ReadInt(ctx, "boss", 10, 1, 10, o.boss) ||
+            !BattleStage::ReadInt(ctx, "player-god", 0, 0, 1, god) ||
+            !BattleStage::ReadInt(ctx, "ship", 1, 1, 7, o.ship) ||
+            !BattleStage::ReadInt(ctx, "upgrade", 1, 1, 100, o.upgrade))
             return;
         o.god = god == 1;
-        if (!ReadInt(ctx, "kill-at", -1, -1, 100000, killAt_)) return;
+        bossAsked_ = o.boss;
+        if (!BattleStage::ReadInt(ctx, "kill-at", -1, -1, 100000, killAt_)) return;
         std::string error;
         if (!duel_.Build(ctx.engine, o, error)) ctx.Fail(error);
     }
@@ -44,6 +48,8 @@ public:
             boss->OnDamage(DamageInfor{boss->hp});  // one blow that takes what is left
         duel_.Step();
         if (!duel_.body->god && duel_.body->hits > 0) ctx.finished = true;  // the player is down
+        if (duel_.director->started && !boss)
+            ctx.Fail("boss " + eng::text::FormatGrouped(bossAsked_) + " has no template of its own yet");
     }
 
     void Report(ScenarioContext& ctx) override {
@@ -80,24 +86,8 @@ public:
     }
 
 private:
-    // An integer option within bounds; fails the run with a message otherwise.
-    static bool ReadInt(ScenarioContext& ctx, const char* name, int fallback, int lo, int hi, int& out) {
-        std::string text = ctx.options.Option(name);
-        if (text.empty()) {
-            out = fallback;
-            return true;
-        }
-        auto v = eng::text::ParseInt64(text);
-        if (!v || *v < lo || *v > hi) {
-            ctx.Fail(std::string("--") + name + " takes a whole number from " + eng::text::FormatGrouped(lo) + " to " +
-                     eng::text::FormatGrouped(hi) + ", got " + text);
-            return false;
-        }
-        out = static_cast<int>(*v);
-        return true;
-    }
-
     BossDuel duel_;
+    int bossAsked_ = 0;  // the boss asked for
     int killAt_ = -1;  // scaled seconds into the run the boss is struck down; below 0 never
 };
 

@@ -54,6 +54,13 @@ public:
     void Reflect(eng::Reflector& r) override;  // col, hpBar, downLimit, angle, idle
 
 protected:
+    // Points each attack at `self` (this boss, typed) and appends it to the rotation, in order.
+    template <class Self, class... Attacks>
+    void AddAttacks(Self& self, Attacks&... attacks) {
+        (attacks.Bind(self), ...);
+        (shootBehaviors.push_back(&attacks), ...);
+    }
+
     virtual void OnSetup() {}         // each boss makes its attacks here
     virtual void OnParentUpdate() {}  // every frame, after the drift
     virtual void OnEnd() {}           // on death

@@ -8,10 +8,7 @@ namespace orbitwing {
 ENG_COMPONENT(Boss_1);
 
 void Boss_1::OnSetup() {
-    shoot1.Bind(*this);
-    shoot2.Bind(*this);
-    shootBehaviors.push_back(&shoot1);
-    shootBehaviors.push_back(&shoot2);
+    AddAttacks(*this, shoot1, shoot2);
     anim = node().GetComponent<BossAnim>();
 }
 

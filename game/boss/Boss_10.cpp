@@ -8,14 +8,7 @@ namespace orbitwing {
 ENG_COMPONENT(Boss_10);
 
 void Boss_10::OnSetup() {
-    skill1.Bind(*this);
-    skill2.Bind(*this);
-    skill3.Bind(*this);
-    skill4.Bind(*this);
-    shootBehaviors.push_back(&skill1);
-    shootBehaviors.push_back(&skill2);
-    shootBehaviors.push_back(&skill3);
-    shootBehaviors.push_back(&skill4);
+    AddAttacks(*this, skill1, skill2, skill3, skill4);
     anim = node().GetComponent<Boss_10_Anim>();
     records.Build(10, BossBullet::Orb(2.5f), BossBullet::Needle(3));
 }

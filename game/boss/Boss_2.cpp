@@ -8,10 +8,7 @@ namespace orbitwing {
 ENG_COMPONENT(Boss_2);
 
 void Boss_2::OnSetup() {
-    skill1.Bind(*this);
-    skill2.Bind(*this);
-    shootBehaviors.push_back(&skill1);
-    shootBehaviors.push_back(&skill2);
+    AddAttacks(*this, skill1, skill2);
     skill1.Setup();
     skill2.Setup();
     anim = node().GetComponent<Boss_2_Anim>();

@@ -8,10 +8,7 @@ namespace orbitwing {
 ENG_COMPONENT(Boss_3);
 
 void Boss_3::OnSetup() {
-    skill1.Bind(*this);
-    skill2.Bind(*this);
-    shootBehaviors.push_back(&skill1);
-    shootBehaviors.push_back(&skill2);
+    AddAttacks(*this, skill1, skill2);
     skill1.Setup();
     skill2.Setup();
     anim = node().GetComponent<BossAnim>();

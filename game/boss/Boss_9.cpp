@@ -8,12 +8,7 @@ namespace orbitwing {
 ENG_COMPONENT(Boss_9);
 
 void Boss_9::OnSetup() {
-    skill1.Bind(*this);
-    skill2.Bind(*this);
-    skill3.Bind(*this);
-    shootBehaviors.push_back(&skill1);
-    shootBehaviors.push_back(&skill2);
-    shootBehaviors.push_back(&skill3);
+    AddAttacks(*this, skill1, skill2, skill3);
     anim = node().GetComponent<Boss_9_Anim>();
     records.Build(9, BossBullet::Orb(3), BossBullet::Needle(3.5f));
 }

@@ -31,7 +31,8 @@ eng::Routine W_Boss::Setup(const Wave_Data& waveData, eng::Node* /*waveParent*/)
     eng::Node* made = eng::Instantiate(record->Template(), &node());
     EnemyBase* enemy = made ? made->GetComponent<EnemyBase>() : nullptr;
     if (!enemy) {
-        eng::Log::Error("Boss template " + record->Template() + " has no boss; the wave ends at once");
+        eng::Log::Error("Boss template " + record->Template() + (made ? " has no boss" : " could not be made") +
+                        "; the wave ends at once");
         if (made) eng::Destroy(*made);
         co_return;
     }
