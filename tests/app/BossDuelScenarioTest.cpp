@@ -22,6 +22,15 @@ TEST(BossDuelScenario, GodModeStandsAloneAndTheAttacksAreReportedAndPrinted) {
     EXPECT_NE(r.out.find("Boss_10_Skill_4: 18 volleys, 72 bullets, 3.18 s"), std::string::npos) << r.out;
 }
 
+TEST(BossDuelScenario, AStandAloneSwitchIsStillRefusedWhereItMeansNothing) {
+    auto r = RunHeadlessWith("", "--scenario selftest --player-god --frames 2");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.out.find("--player-god"), std::string::npos) << r.out;
+    auto boss = RunHeadlessWith("", "--scenario boss-duel --boss 5 --seconds 5");
+    EXPECT_EQ(boss.exitCode, 1);  // a boss whose frame is not built yet
+    EXPECT_NE(boss.out.find("boss 5 has no template of its own yet"), std::string::npos) << boss.out;
+}
+
 TEST(BossDuelScenario, WithoutGodModeTheFirstHitEndsTheDuel) {
     auto r = RunHeadlessWith("", "--scenario boss-duel --boss 1 --seconds 60");
     ASSERT_EQ(r.exitCode, 0) << r.out;
