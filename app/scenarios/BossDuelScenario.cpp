@@ -6,11 +6,13 @@
 //       --expect attacks.Boss_10_Skill_2.shots=32 --expect attacks.Boss_10_Skill_4.bullets=72
 // Options: --boss 1..10 (bosses whose frame is built), --player-god, --ship 1..7, --upgrade N,
 // --kill-at S (one blow takes the boss's hit points S whole seconds in: the death freeze and pay-out).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "app/scenarios/BossDuel.h"
+#include "app/scenarios/AllocationCount.h"
 #include "app/scenarios/BattleStage.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/base/Text.h"
@@ -37,6 +39,11 @@ public:
         o.god = god == 1;
         bossAsked_ = o.boss;
         if (!BattleStage::ReadInt(ctx, "kill-at", -1, -1, 100000, killAt_)) return;
+        const RunOptions& run = ctx.options;
+        const long total = run.frames >= 0 ? run.frames
+                         : run.seconds >= 0 ? static_cast<long>(std::ceil(run.seconds / run.dt - 1e-9))
+                                            : DefaultFrames();
+        countFrom_ = std::max(1L, total / 2);
         std::string error;
         if (!duel_.Build(ctx.engine, o, error)) ctx.Fail(error);
     }
@@ -47,12 +54,24 @@ public:
             boss->currentState != nullptr)
             boss->OnDamage(DamageInfor{boss->hp});  // one blow that takes what is left
         duel_.Step();
+        // Allocations are counted over the second half of the run, once every attack has run once.
+        ++frames_;
+        if (frames_ == countFrom_) {
+            entriesAtStart_ = AttackEntries();
+            AllocationCount::Start();
+            counting_ = true;
+        }
         if (!duel_.body->god && duel_.body->hits > 0) ctx.finished = true;  // the player is down
         if (duel_.director->started && !boss)
             ctx.Fail("boss " + eng::text::FormatGrouped(bossAsked_) + " has no template of its own yet");
     }
 
     void Report(ScenarioContext& ctx) override {
+        if (counting_) {
+            const long allocations = AllocationCount::Stop();
+            ctx.result["allocationsLaterHalf"] = AllocationCount::Installed() ? allocations : -1;
+            ctx.result["attackEntriesLaterHalf"] = AttackEntries() - entriesAtStart_;
+        }
         BossBase* boss = duel_.Boss();
         ctx.result["boss"] = boss ? boss->bossId : 0;
         ctx.result["bossHp"] = boss ? boss->hp : 0;
@@ -86,7 +105,18 @@ public:
     }
 
 private:
+    int AttackEntries() const {
+        int n = 0;
+        for (FSMState* state : duel_.Attacks())
+            if (auto* attack = dynamic_cast<BossAttack*>(state)) n += attack->log.runs;
+        return n;
+    }
+
     BossDuel duel_;
+    long frames_ = 0;
+    long countFrom_ = 0;      // the frame counting starts at: half the run
+    bool counting_ = false;
+    int entriesAtStart_ = 0;
     int bossAsked_ = 0;  // the boss asked for
     int killAt_ = -1;  // scaled seconds into the run the boss is struck down; below 0 never
 };
