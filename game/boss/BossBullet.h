@@ -14,7 +14,7 @@ struct BossBullet {
     static constexpr int kPlayerLayer = 6;
 
     // How one record looks, flies and hits.
-    struct Spec {
+    struct Kind {
         eng::Vec2 scale;
         eng::Vec2 offset;
         float speed = 0;
@@ -24,10 +24,10 @@ struct BossBullet {
     };
 
     // A new record with the sprite of that name (none when the library has no such sprite).
-    static std::shared_ptr<BulletParam> Make(const std::string& sprite, const Spec& spec, int entityId, int entityParam);
+    static std::shared_ptr<BulletParam> Make(const std::string& sprite, const Kind& kind, int entityId, int entityParam);
     // The two looks the bosses share: a fat orb (0.5, -0.5) and a needle (0.2, -0.5).
-    static Spec Orb(float speed, eng::Vec2 offset = {0, 0.25f}) { return {{0.5f, -0.5f}, offset, speed, 0.15f}; }
-    static Spec Needle(float speed) { return {{0.2f, -0.5f}, {0, 0.6f}, speed, 0.135f}; }
+    static Kind Orb(float speed, eng::Vec2 offset = {0, 0.25f}) { return {{0.5f, -0.5f}, offset, speed, 0.15f}; }
+    static Kind Needle(float speed) { return {{0.2f, -0.5f}, {0, 0.6f}, speed, 0.135f}; }
 };
 
 }  // namespace orbitwing

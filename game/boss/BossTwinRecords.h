@@ -16,9 +16,9 @@ struct BossTwinRecords {
     std::shared_ptr<BulletParam> param2;  // needles
 
     // Both records, for boss `entityId`, attack number 1 until an attack writes its own.
-    void Build(int entityId, const BossBullet::Spec& spec1, const BossBullet::Spec& spec2) {
-        param1 = BossBullet::Make(sprite1, spec1, entityId, 1);
-        param2 = BossBullet::Make(sprite2, spec2, entityId, 1);
+    void Build(int entityId, const BossBullet::Kind& kind1, const BossBullet::Kind& kind2) {
+        param1 = BossBullet::Make(sprite1, kind1, entityId, 1);
+        param2 = BossBullet::Make(sprite2, kind2, entityId, 1);
     }
     // An attack's own numbers, written into both records.
     void Mark(int entityParam1, int entityParam2) {

@@ -17,10 +17,10 @@ eng::Routine Boss_2_Skill_1::Run() {
     SFXManager::ins().PlaySFXAudioSource(sfx1.get());
     sys->isMoveAround = false;
     if (!bulletParam) {
-        BossBullet::Spec spec = BossBullet::Orb(7, {0, 0.3f});
-        spec.despawn = AutoDespawnType::TIME;
-        spec.lifeTime = 2;
-        bulletParam = BossBullet::Make(sprite, spec, 2, 1);
+        BossBullet::Kind kind = BossBullet::Orb(7, {0, 0.3f});
+        kind.despawn = AutoDespawnType::TIME;
+        kind.lifeTime = 2;
+        bulletParam = BossBullet::Make(sprite, kind, 2, 1);
     }
     if (eng::Node* marker = lockOn.get()) {
         marker->SetActive(true);
