@@ -85,7 +85,7 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
         if (a == "--list") { list = true; continue; }
         if (a == "--help" || a == "-h") { help = true; continue; }
         if (a == "--autopilot") { o.autopilot = true; continue; }
-        // A scenario's own switch ("--all-waves") stands alone when no value follows it.
+        // A scenario's own switch may stand alone ("--player-god"): with no value after it, it reads "1".
         static const char* const kRunnerOptions[] = {"--scenario", "--seed", "--frames", "--seconds", "--dt",
                                                      "--data-dir", "--now", "--set", "--script", "--out",
                                                      "--screenshot", "--expect"};

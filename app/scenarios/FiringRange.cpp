@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/scenarios/BattleStage.h"
 #include "engine/app/Engine.h"
 #include "engine/object/Node.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -82,21 +83,8 @@ bool FiringRange::Build(eng::Engine& engine, const Options& options, std::string
         robot.level = options.robot;
         DataAPIController::ins().UpdateRobotData(robot);
     }
-    eng::SpriteLibrary& sprites = engine.renderSystem().sprites();
-    if (sprites.catalogue().Size() == 0) SpriteRecipes::RegisterAll(sprites.catalogue());
-    SFXManager::ins();
-
-    eng::Node& cam = eng::Node::Create("Main Camera");
-    cam.transform().SetPosition({0, 0, -10});
-    cam.AddComponent<eng::Camera>().orthographicSize = 5;
-    cam.AddComponent<QCameraExt>();
-    engine.clearColor = {0.01f, 0.01f, 0.04f, 1};
-    eng::Node& bgNode = eng::Node::Create("Backdrop");
-    bgNode.transform().SetPosition({0, 0, 5});
-    auto& bg = bgNode.AddComponent<eng::SpriteRenderer>();
-    bg.SetSprite("bg_space_2");
-    bg.sortingLayer = -100;
-    bg.color = {0.5f, 0.5f, 0.62f, 1};
+    BattleStage::ArtAndSound(engine);
+    BattleStage::Camera(engine, "bg_space_2");
 
     eng::Node::Create("LocalPool").AddComponent<LocalPool>();
     wasActive_.assign(LocalPool::ins().playerBullets.list().size(), 0);

@@ -15,6 +15,7 @@
 
 #include "app/scenarios/AllocationCount.h"
 #include "app/scenarios/FiringRange.h"
+#include "app/scenarios/BattleStage.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Text.h"
@@ -35,14 +36,18 @@ public:
 
     void Setup(ScenarioContext& ctx) override {
         FiringRange::Options o;
-        if (!ReadInt(ctx, "ship", 1, 1, 7, o.ship) || !ReadInt(ctx, "upgrade", 1, -1000, 100000, o.upgrade) ||
-            !ReadInt(ctx, "robot", 0, 0, 100, o.robot) || !ReadInt(ctx, "hp", 600, 1, 1000000000, o.targetHp))
+        if (!BattleStage::ReadInt(ctx, "ship", 1, 1, 7, o.ship) ||
+            !BattleStage::ReadInt(ctx, "upgrade", 1, -1000, 100000, o.upgrade) ||
+            !BattleStage::ReadInt(ctx, "robot", 0, 0, 100, o.robot) ||
+            !BattleStage::ReadInt(ctx, "hp", 600, 1, 1000000000, o.targetHp))
             return;
         int buff = 0;
-        if (!ReadInt(ctx, "buff", 0, 0, 1, buff)) return;
+        if (!BattleStage::ReadInt(ctx, "buff", 0, 0, 1, buff)) return;
         o.buff = buff == 1;
         int shieldAt = -1, rocketAt = -1;
-        if (!ReadInt(ctx, "shield", -1, -1, 100000, shieldAt) || !ReadInt(ctx, "rocket", -1, -1, 100000, rocketAt)) return;
+        if (!BattleStage::ReadInt(ctx, "shield", -1, -1, 100000, shieldAt) ||
+            !BattleStage::ReadInt(ctx, "rocket", -1, -1, 100000, rocketAt))
+            return;
         o.shieldAt = static_cast<float>(shieldAt);
         o.rocketAt = static_cast<float>(rocketAt);
         if (!ReadEnemies(ctx, o.enemies)) return;
@@ -82,22 +87,6 @@ public:
     }
 
 private:
-    // An integer option within bounds; fails the run with a message otherwise.
-    static bool ReadInt(ScenarioContext& ctx, const char* name, int fallback, int lo, int hi, int& out) {
-        std::string text = ctx.options.Option(name);
-        if (text.empty()) {
-            out = fallback;
-            return true;
-        }
-        auto v = eng::text::ParseInt64(text);
-        if (!v || *v < lo || *v > hi) {
-            ctx.Fail(std::string("--") + name + " takes a whole number from " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + ", got " + text);
-            return false;
-        }
-        out = static_cast<int>(*v);
-        return true;
-    }
 
     // --enemies 1,2,9,11: EnemyCf ids of the game's enemies to shoot at; "all" for one of every duck and egg.
     static bool ReadEnemies(ScenarioContext& ctx, std::vector<int>& out) {

@@ -17,30 +17,41 @@ using namespace bosskit;
 namespace {
 
 const Color kSteel = Hex(0x8A94A8);
+using bossparts::kAll;
+using bossparts::kGun;
+using bossparts::kHull;
+using bossparts::kLeft;
+using bossparts::kRight;
 
-eng::SpriteArt Boss1() {  // green scout: a compact arrowhead with wing pods
+eng::SpriteArt Boss1(int parts) {  // green scout: a compact arrowhead with wing pods
     const Color base = Hex(0x3C8F4C), accent = Hex(0xB6F05A), glow = Hex(0x7CFF5A);
-    ArtCanvas c(2.6f, 2.0f);
-    Thruster(c, {0.22f, 0.6f}, 0.16f, 0.3f, Hex(0x9AFF6A));
-    Thruster(c, {-0.22f, 0.6f}, 0.16f, 0.3f, Hex(0x9AFF6A));
-    Pair(c, {{0.3f, 0.45f}, {1.1f, 0.05f}, {1.15f, -0.25f}, {0.9f, -0.2f}, {0.35f, -0.1f}}, Armour(Darken(base, 0.2f)));
-    Seam(c, {0.45f, 0.2f}, {1.0f, -0.12f});
+    auto canvas = BossPartCanvas(1, parts, {2.6f, 2.0f});
+    ArtCanvas& c = *canvas;
+    if (parts & kHull) {
+        Thruster(c, {0.22f, 0.6f}, 0.16f, 0.3f, Hex(0x9AFF6A));
+        Thruster(c, {-0.22f, 0.6f}, 0.16f, 0.3f, Hex(0x9AFF6A));
+        Pair(c, {{0.3f, 0.45f}, {1.1f, 0.05f}, {1.15f, -0.25f}, {0.9f, -0.2f}, {0.35f, -0.1f}}, Armour(Darken(base, 0.2f)));
+        Seam(c, {0.45f, 0.2f}, {1.0f, -0.12f});
+    }
     for (float s : {1.0f, -1.0f}) {
+        if (!(parts & (s > 0 ? kRight : kLeft))) continue;
         c.Body(Path().Capsule({0.85f * s, -0.32f}, {0.85f * s, 0.15f}, 0.1f), Armour(kSteel));
         c.P().Fill(Path().Rect({0.85f * s - 0.1f, -0.05f}, {0.85f * s + 0.1f, 0.02f}), accent);
         Turret(c, {0.85f * s, -0.36f}, 0.07f, 0.08f, kSteel, glow);
     }
-    Hull(c, {{0, 0.66f}, {0.28f, 0.6f}, {0.44f, 0.2f}, {0.38f, -0.3f}, {0.18f, -0.62f}, {0, -0.78f}}, Armour(base));
-    Hull(c, {{0, 0.48f}, {0.16f, 0.42f}, {0.24f, 0.08f}, {0.12f, -0.36f}, {0, -0.46f}}, Armour(Lighten(base, 0.15f)));
-    Seam(c, {0.24f, 0.08f}, {0.4f, 0.05f});
-    Seam(c, {0.12f, -0.36f}, {0.26f, -0.46f});
-    DrawNozzle(c, {0.22f, 0.6f}, 0.16f, 0.06f, kSteel);
-    DrawNozzle(c, {-0.22f, 0.6f}, 0.16f, 0.06f, kSteel);
-    Core(c, {0, 0.12f}, 0.11f, glow);
-    DrawCanopy(c, {0, -0.28f}, {0.08f, 0.12f}, Hex(0x9AFFB0));
-    Turret(c, {0, -0.62f}, 0.06f, 0.1f, kSteel, glow);
-    DrawLight(c, {1.12f, -0.22f}, 0.02f, accent);
-    DrawLight(c, {-1.12f, -0.22f}, 0.02f, accent);
+    if (parts & kHull) {
+        Hull(c, {{0, 0.66f}, {0.28f, 0.6f}, {0.44f, 0.2f}, {0.38f, -0.3f}, {0.18f, -0.62f}, {0, -0.78f}}, Armour(base));
+        Hull(c, {{0, 0.48f}, {0.16f, 0.42f}, {0.24f, 0.08f}, {0.12f, -0.36f}, {0, -0.46f}}, Armour(Lighten(base, 0.15f)));
+        Seam(c, {0.24f, 0.08f}, {0.4f, 0.05f});
+        Seam(c, {0.12f, -0.36f}, {0.26f, -0.46f});
+        DrawNozzle(c, {0.22f, 0.6f}, 0.16f, 0.06f, kSteel);
+        DrawNozzle(c, {-0.22f, 0.6f}, 0.16f, 0.06f, kSteel);
+        Core(c, {0, 0.12f}, 0.11f, glow);
+        DrawCanopy(c, {0, -0.28f}, {0.08f, 0.12f}, Hex(0x9AFFB0));
+        DrawLight(c, {1.12f, -0.22f}, 0.02f, accent);
+        DrawLight(c, {-1.12f, -0.22f}, 0.02f, accent);
+    }
+    if (parts & kGun) Turret(c, {0, -0.62f}, 0.06f, 0.1f, kSteel, glow);
     c.GlowBehind(0.1f, glow, 0.35f);
     return c.Finish();
 }
@@ -57,59 +68,83 @@ void Missile(ArtCanvas& c, Vec2 at, float length) {
                Hex(0x5A5F70));
 }
 
-eng::SpriteArt Boss2() {  // crimson bomber: a flying wing carrying six missiles and a lock-on eye
+// One missile rack under a wing: its rail and pylons; the missiles hang on it (drawn in the preview).
+void Rack(ArtCanvas& c, float s, Color accent, bool missiles) {
+    c.P().Line({0.56f * s, 0.12f}, {1.08f * s, 0.12f}, 0.05f, Hex(0x3A2A30));
+    for (float x : {0.62f, 0.82f, 1.02f}) {
+        c.P().Fill(Path().Rect({x * s - 0.03f, 0.05f}, {x * s + 0.03f, 0.14f}), Hex(0x5A5F70));
+        DrawLight(c, {x * s, 0.14f}, 0.012f, accent);
+        if (missiles) Missile(c, {x * s, -0.02f}, 0.34f);
+    }
+}
+
+eng::SpriteArt Boss2(int parts) {  // crimson bomber: a flying wing carrying six missiles and a lock-on eye
     const Color base = Hex(0x8E2232), accent = Hex(0xF0A83A), glow = Hex(0xFF5A2A);
-    ArtCanvas c(3.0f, 2.2f);
-    for (float x : {0.2f, 0.45f}) {
-        Thruster(c, {x, 0.55f}, 0.14f, 0.3f, Hex(0xFF9A3A));
-        Thruster(c, {-x, 0.55f}, 0.14f, 0.3f, Hex(0xFF9A3A));
+    auto canvas = BossPartCanvas(2, parts, {3.0f, 2.2f});
+    ArtCanvas& c = *canvas;
+    const bool preview = (parts & kAll) == kAll;
+    if (parts & kHull) {
+        for (float x : {0.2f, 0.45f}) {
+            Thruster(c, {x, 0.55f}, 0.14f, 0.3f, Hex(0xFF9A3A));
+            Thruster(c, {-x, 0.55f}, 0.14f, 0.3f, Hex(0xFF9A3A));
+        }
+        Hull(c, {{0, 0.58f}, {0.5f, 0.52f}, {1.38f, 0.05f}, {1.42f, -0.16f}, {1.0f, -0.12f}, {0.62f, -0.36f},
+                 {0.3f, -0.3f}, {0.16f, -0.62f}, {0, -0.68f}},
+             Armour(base));
+        for (float s : {1.0f, -1.0f}) c.P().Line({0.5f * s, 0.52f}, {1.38f * s, 0.05f}, 0.035f, accent);
     }
-    Hull(c, {{0, 0.58f}, {0.5f, 0.52f}, {1.38f, 0.05f}, {1.42f, -0.16f}, {1.0f, -0.12f}, {0.62f, -0.36f},
-             {0.3f, -0.3f}, {0.16f, -0.62f}, {0, -0.68f}},
-         Armour(base));
-    for (float s : {1.0f, -1.0f}) {
-        c.P().Line({0.5f * s, 0.52f}, {1.38f * s, 0.05f}, 0.035f, accent);
-        for (float x : {0.62f, 0.82f, 1.02f}) Missile(c, {x * s, -0.02f}, 0.34f);
+    if (parts & kRight) Rack(c, 1, accent, preview);
+    if (parts & kLeft) Rack(c, -1, accent, preview);
+    if (parts & kHull) {
+        Seam(c, {0.3f, -0.3f}, {0.5f, 0.3f});
+        Seam(c, {0.62f, -0.36f}, {0.58f, 0.22f});
+        Hull(c, {{0, 0.46f}, {0.26f, 0.38f}, {0.32f, 0.0f}, {0.2f, -0.42f}, {0, -0.52f}}, Armour(Darken(base, 0.3f)));
+        for (float x : {0.2f, 0.45f}) {
+            DrawNozzle(c, {x, 0.55f}, 0.14f, 0.05f, kSteel);
+            DrawNozzle(c, {-x, 0.55f}, 0.14f, 0.05f, kSteel);
+        }
+        Turret(c, {0.16f, -0.5f}, 0.05f, 0.08f, kSteel, glow);
+        Turret(c, {-0.16f, -0.5f}, 0.05f, 0.08f, kSteel, glow);
+        DrawLight(c, {1.38f, -0.12f}, 0.022f, Hex(0xFF3A3A));
+        DrawLight(c, {-1.38f, -0.12f}, 0.022f, Hex(0xFF3A3A));
     }
-    Seam(c, {0.3f, -0.3f}, {0.5f, 0.3f});
-    Seam(c, {0.62f, -0.36f}, {0.58f, 0.22f});
-    Hull(c, {{0, 0.46f}, {0.26f, 0.38f}, {0.32f, 0.0f}, {0.2f, -0.42f}, {0, -0.52f}}, Armour(Darken(base, 0.3f)));
-    for (float x : {0.2f, 0.45f}) {
-        DrawNozzle(c, {x, 0.55f}, 0.14f, 0.05f, kSteel);
-        DrawNozzle(c, {-x, 0.55f}, 0.14f, 0.05f, kSteel);
+    if (parts & kGun) {  // the lock-on sensor: a large lens over a yellow ring
+        c.P().FillCircle({0, -0.22f}, 0.15f, Hex(0x1A0C10));
+        c.P().Stroke(Path().Circle({0, -0.22f}, 0.13f), 0.025f, accent);
+        Core(c, {0, -0.22f}, 0.09f, glow);
     }
-    // The lock-on sensor: a large lens over a yellow ring.
-    c.P().FillCircle({0, -0.22f}, 0.15f, Hex(0x1A0C10));
-    c.P().Stroke(Path().Circle({0, -0.22f}, 0.13f), 0.025f, accent);
-    Core(c, {0, -0.22f}, 0.09f, glow);
-    Turret(c, {0.16f, -0.5f}, 0.05f, 0.08f, kSteel, glow);
-    Turret(c, {-0.16f, -0.5f}, 0.05f, 0.08f, kSteel, glow);
-    DrawLight(c, {1.38f, -0.12f}, 0.022f, Hex(0xFF3A3A));
-    DrawLight(c, {-1.38f, -0.12f}, 0.022f, Hex(0xFF3A3A));
     c.GlowBehind(0.1f, glow, 0.35f);
     return c.Finish();
 }
 
-eng::SpriteArt Boss3() {  // blue cruiser: long hull between two great booster nacelles
+eng::SpriteArt Boss3(int parts) {  // blue cruiser: long hull between two great booster nacelles
     const Color base = Hex(0x2C52A0), plate = Hex(0xD8E2F0), glow = Hex(0x4AD8FF);
-    ArtCanvas c(3.0f, 2.4f);
-    for (float s : {1.0f, -1.0f}) Thruster(c, {0.85f * s, 0.62f}, 0.3f, 0.45f, Hex(0x6AC8FF));
-    Thruster(c, {0, 0.92f}, 0.16f, 0.2f, Hex(0x6AC8FF));
-    Pair(c, {{0.3f, 0.24f}, {0.72f, 0.3f}, {0.72f, -0.16f}, {0.3f, -0.28f}}, Armour(Darken(base, 0.25f)));
+    auto canvas = BossPartCanvas(3, parts, {3.0f, 2.4f});
+    ArtCanvas& c = *canvas;
+    const bool preview = (parts & kAll) == kAll;  // in the battle the boosters are live flames
+    for (float s : {1.0f, -1.0f})
+        if (preview) Thruster(c, {0.85f * s, 0.62f}, 0.3f, 0.45f, Hex(0x6AC8FF));
+    if (parts & kHull) {
+        Thruster(c, {0, 0.92f}, 0.16f, 0.2f, Hex(0x6AC8FF));
+        Pair(c, {{0.3f, 0.24f}, {0.72f, 0.3f}, {0.72f, -0.16f}, {0.3f, -0.28f}}, Armour(Darken(base, 0.25f)));
+    }
     for (float s : {1.0f, -1.0f}) {
+        if (!(parts & (s > 0 ? kRight : kLeft))) continue;
         c.Body(Path().Capsule({0.85f * s, -0.42f}, {0.85f * s, 0.5f}, 0.21f), Armour(plate, 0.25f));
         c.P().Fill(Path().Rect({0.85f * s - 0.21f, 0.14f}, {0.85f * s + 0.21f, 0.24f}), base);
         c.P().Fill(Path().Rect({0.85f * s - 0.21f, -0.1f}, {0.85f * s + 0.21f, -0.05f}), base);
         DrawNozzle(c, {0.85f * s, 0.64f}, 0.3f, 0.08f, kSteel);
         Turret(c, {0.85f * s, -0.5f}, 0.07f, 0.09f, kSteel, glow);
     }
-    Hull(c, {{0, 0.96f}, {0.22f, 0.9f}, {0.33f, 0.4f}, {0.35f, -0.4f}, {0.2f, -0.86f}, {0, -0.96f}}, Armour(base));
-    Hull(c, {{0, 0.78f}, {0.14f, 0.72f}, {0.2f, 0.3f}, {0.2f, -0.3f}, {0.1f, -0.62f}, {0, -0.66f}}, Armour(plate, 0.2f));
-    for (float y : {0.3f, 0.0f, -0.3f}) Seam(c, {0.02f, y}, {0.2f, y});
-    Seam(c, {0.2f, 0.3f}, {0.34f, 0.38f});
-    DrawCanopy(c, {0, 0.52f}, {0.09f, 0.13f}, Hex(0x8AE0FF));
-    Core(c, {0, -0.1f}, 0.1f, glow);
-    Turret(c, {0, -0.78f}, 0.09f, 0.12f, kSteel, glow);
+    if (parts & kHull) {
+        Hull(c, {{0, 0.96f}, {0.22f, 0.9f}, {0.33f, 0.4f}, {0.35f, -0.4f}, {0.2f, -0.86f}, {0, -0.96f}}, Armour(base));
+        Hull(c, {{0, 0.78f}, {0.14f, 0.72f}, {0.2f, 0.3f}, {0.2f, -0.3f}, {0.1f, -0.62f}, {0, -0.66f}}, Armour(plate, 0.2f));
+        for (float y : {0.3f, 0.0f, -0.3f}) Seam(c, {0.02f, y}, {0.2f, y});
+        Seam(c, {0.2f, 0.3f}, {0.34f, 0.38f});
+        DrawCanopy(c, {0, 0.52f}, {0.09f, 0.13f}, Hex(0x8AE0FF));
+        Core(c, {0, -0.1f}, 0.1f, glow);
+    }
+    if (parts & kGun) Turret(c, {0, -0.78f}, 0.09f, 0.12f, kSteel, glow);
     c.GlowBehind(0.1f, glow, 0.35f);
     return c.Finish();
 }
@@ -204,17 +239,67 @@ eng::SpriteArt Boss5() {  // hazard-yellow saw rig: a boxy crusher with five spi
 
 eng::SpriteArt BossArt::Boss(int id) {
     switch (id) {
-        case 2: return Boss2();
-        case 3: return Boss3();
+        case 2: return Boss2(kAll);
+        case 3: return Boss3(kAll);
         case 4: return Boss4();
         case 5: return Boss5();
         case 6: case 7: case 8: case 9: case 10: return HeavyBossArt::Boss(id);
-        default: return Boss1();
+        default: return Boss1(kAll);
+    }
+}
+
+BossPartFrame BossArt::Frame(int id, int part) {
+    // Centre and size of the right-hand piece and of the gun; the left piece mirrors the right.
+    struct Row {
+        int id;
+        BossPartFrame side, gun, whole;
+    };
+    static const Row rows[] = {
+        {1, {{0.85f, -0.16f}, {0.44f, 0.86f}}, {{0, -0.68f}, {0.4f, 0.4f}}, {{0, 0}, {2.6f, 2.0f}}},
+        {2, {{0.82f, 0.1f}, {0.74f, 0.3f}}, {{0, -0.22f}, {0.5f, 0.5f}}, {{0, 0}, {3.0f, 2.2f}}},
+        {3, {{0.85f, 0.02f}, {0.62f, 1.6f}}, {{0, -0.85f}, {0.45f, 0.5f}}, {{0, 0}, {3.0f, 2.4f}}},
+        {9, {{1.12f, 0.0f}, {0.72f, 0.96f}}, {{0, -0.7f}, {0.5f, 0.6f}}, {{0, 0}, {3.2f, 2.6f}}},
+        {10, {{1.16f, -0.62f}, {0.9f, 0.9f}}, {{0, -1.0f}, {0.5f, 0.62f}}, {{0, 0}, {3.6f, 3.0f}}},
+    };
+    const Row* row = &rows[0];
+    for (const Row& r : rows)
+        if (r.id == id) row = &r;
+    if (part == kRight) return row->side;
+    if (part == kLeft) return {{-row->side.centre.x, row->side.centre.y}, row->side.size};
+    if (part == kGun) return row->gun;
+    return row->whole;
+}
+
+std::unique_ptr<ArtCanvas> BossPartCanvas(int id, int parts, Vec2 full) {
+    if (parts == kLeft || parts == kRight || parts == kGun) {
+        const BossPartFrame f = BossArt::Frame(id, parts);
+        // The pivot stays at the canvas's centre; the drawing moves so the part lands on it.
+        auto canvas = std::make_unique<ArtCanvas>(f.size.x, f.size.y);
+        canvas->P().Translate({-f.centre.x, -f.centre.y});
+        return canvas;
+    }
+    return std::make_unique<ArtCanvas>(full.x, full.y);
+}
+
+eng::SpriteArt BossArt::Part(int id, int parts) {
+    switch (id) {
+        case 2: return Boss2(parts);
+        case 3: return Boss3(parts);
+        case 9: case 10: return HeavyBossArt::Part(id, parts);
+        default: return Boss1(parts);
     }
 }
 
 void BossArt::Register(eng::SpriteCatalogue& catalogue) {
     for (int id = 1; id <= 10; ++id) catalogue.Register("boss_" + std::to_string(id), [id] { return Boss(id); });
+    // The battle rigs' parts, each on the whole boss's canvas so the rig lines them up by the centre.
+    for (int id : {1, 2, 3, 9, 10}) {
+        const std::string name = "boss_" + std::to_string(id);
+        catalogue.Register(name + "_hull", [id] { return Part(id, kHull); });
+        catalogue.Register(name + "_left", [id] { return Part(id, kLeft); });
+        catalogue.Register(name + "_right", [id] { return Part(id, kRight); });
+        catalogue.Register(name + "_gun", [id] { return Part(id, kGun); });
+    }
 }
 
 }  // namespace orbitwing

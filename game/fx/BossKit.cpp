@@ -23,9 +23,11 @@ void Hull(ArtCanvas& c, const std::vector<Vec2>& rightSide, const BodyStyle& sty
     c.Body(Path().MirroredX(rightSide), style);
 }
 
-void Pair(ArtCanvas& c, const std::vector<Vec2>& rightPart, const BodyStyle& style) {
-    c.Body(Path().Polygon(rightPart), style);
-    c.Body(Path().Polygon(MirrorX(rightPart)), style);
+void Pair(ArtCanvas& c, const std::vector<Vec2>& rightPart, const BodyStyle& style) { Sides(c, rightPart, style, true, true); }
+
+void Sides(ArtCanvas& c, const std::vector<Vec2>& rightPart, const BodyStyle& style, bool right, bool left) {
+    if (right) c.Body(Path().Polygon(rightPart), style);
+    if (left) c.Body(Path().Polygon(MirrorX(rightPart)), style);
 }
 
 void Turret(ArtCanvas& c, Vec2 at, float radius, float barrel, Color metal, Color muzzle, float angleDegrees) {

@@ -13,6 +13,8 @@ BodyStyle Armour(eng::Color base, float gloss = 0.15f);
 void Hull(ArtCanvas& c, const std::vector<eng::Vec2>& rightSide, const BodyStyle& style);
 // A part on the right and its mirror image on the left.
 void Pair(ArtCanvas& c, const std::vector<eng::Vec2>& rightPart, const BodyStyle& style);
+// The same, drawing only the sides asked for (a rig moves each side on its own).
+void Sides(ArtCanvas& c, const std::vector<eng::Vec2>& rightPart, const BodyStyle& style, bool right, bool left);
 // A round gun mount with a barrel at an angle (degrees; -90 points down) and a lit muzzle.
 void Turret(ArtCanvas& c, eng::Vec2 at, float radius, float barrel, eng::Color metal, eng::Color muzzle,
             float angleDegrees = -90);

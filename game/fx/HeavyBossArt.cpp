@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/fx/BossArt.h"
 #include "game/fx/BossKit.h"
 
 namespace orbitwing {
@@ -15,6 +16,11 @@ using namespace bosskit;
 namespace {
 
 const Color kSteel = Hex(0x8A94A8);
+using bossparts::kAll;
+using bossparts::kGun;
+using bossparts::kHull;
+using bossparts::kLeft;
+using bossparts::kRight;
 
 eng::SpriteArt Boss6() {  // teal crab: a round carapace, two claws, stalk eyes
     const Color base = Hex(0x1E8C8C), light = Hex(0x7AF0E0), glow = Hex(0x3AFFE0);
@@ -153,29 +159,36 @@ eng::SpriteArt Boss8() {  // white core cross guarded by four gunships
     return c.Finish();
 }
 
-eng::SpriteArt Boss9() {  // steel battleship: tiered armour, three gun turrets
+eng::SpriteArt Boss9(int parts) {  // steel battleship: tiered armour, three gun turrets
     const Color base = Hex(0x34405A), plate = Hex(0xB8C4D8), glow = Hex(0x7AD0FF);
-    ArtCanvas c(3.2f, 2.6f);
-    for (float x : {0.0f, 0.4f}) {
-        Thruster(c, {x, 0.96f}, 0.16f, 0.26f, glow);
-        if (x > 0) Thruster(c, {-x, 0.96f}, 0.16f, 0.26f, glow);
+    auto canvas = BossPartCanvas(9, parts, {3.2f, 2.6f});
+    ArtCanvas& c = *canvas;
+    const bool right = parts & kRight, left = parts & kLeft;
+    if (parts & kHull) {
+        for (float x : {0.0f, 0.4f}) {
+            Thruster(c, {x, 0.96f}, 0.16f, 0.26f, glow);
+            if (x > 0) Thruster(c, {-x, 0.96f}, 0.16f, 0.26f, glow);
+        }
+        Hull(c, {{0, 0.98f}, {0.55f, 0.92f}, {0.92f, 0.56f}, {1.38f, 0.32f}, {1.44f, -0.1f}, {1.02f, -0.36f},
+                 {0.72f, -0.72f}, {0.3f, -0.84f}, {0, -0.94f}},
+             Armour(base));
     }
-    Hull(c, {{0, 0.98f}, {0.55f, 0.92f}, {0.92f, 0.56f}, {1.38f, 0.32f}, {1.44f, -0.1f}, {1.02f, -0.36f},
-             {0.72f, -0.72f}, {0.3f, -0.84f}, {0, -0.94f}},
-         Armour(base));
-    Pair(c, {{0.95f, 0.42f}, {1.32f, 0.24f}, {1.36f, -0.06f}, {0.98f, -0.22f}}, Armour(Lighten(base, 0.15f)));
-    Hull(c, {{0, 0.8f}, {0.42f, 0.74f}, {0.66f, 0.4f}, {0.6f, -0.3f}, {0.28f, -0.62f}, {0, -0.68f}}, Armour(plate, 0.2f));
-    Hull(c, {{0, 0.62f}, {0.24f, 0.58f}, {0.34f, 0.3f}, {0.3f, -0.1f}, {0, -0.2f}}, Armour(Darken(plate, 0.25f)));
-    for (float y : {0.4f, 0.1f}) Seam(c, {0.34f, y}, {0.64f, y - 0.04f});
-    Seam(c, {0.6f, -0.3f}, {1.0f, -0.34f});
-    for (float x : {0.0f, 0.4f}) {
-        DrawNozzle(c, {x, 0.96f}, 0.16f, 0.06f, kSteel);
-        if (x > 0) DrawNozzle(c, {-x, 0.96f}, 0.16f, 0.06f, kSteel);
+    Sides(c, {{0.95f, 0.42f}, {1.32f, 0.24f}, {1.36f, -0.06f}, {0.98f, -0.22f}}, Armour(Lighten(base, 0.15f)), right, left);
+    if (parts & kHull) {
+        Hull(c, {{0, 0.8f}, {0.42f, 0.74f}, {0.66f, 0.4f}, {0.6f, -0.3f}, {0.28f, -0.62f}, {0, -0.68f}}, Armour(plate, 0.2f));
+        Hull(c, {{0, 0.62f}, {0.24f, 0.58f}, {0.34f, 0.3f}, {0.3f, -0.1f}, {0, -0.2f}}, Armour(Darken(plate, 0.25f)));
+        for (float y : {0.4f, 0.1f}) Seam(c, {0.34f, y}, {0.64f, y - 0.04f});
+        Seam(c, {0.6f, -0.3f}, {1.0f, -0.34f});
+        for (float x : {0.0f, 0.4f}) {
+            DrawNozzle(c, {x, 0.96f}, 0.16f, 0.06f, kSteel);
+            if (x > 0) DrawNozzle(c, {-x, 0.96f}, 0.16f, 0.06f, kSteel);
+        }
+        Core(c, {0, 0.28f}, 0.12f, glow);
+        DrawCanopy(c, {0, -0.36f}, {0.1f, 0.08f}, glow);
     }
-    Core(c, {0, 0.28f}, 0.12f, glow);
-    DrawCanopy(c, {0, -0.36f}, {0.1f, 0.08f}, glow);
-    Turret(c, {0, -0.6f}, 0.11f, 0.16f, kSteel, glow);
+    if (parts & kGun) Turret(c, {0, -0.6f}, 0.11f, 0.16f, kSteel, glow);
     for (float s : {1.0f, -1.0f}) {
+        if (!(s > 0 ? right : left)) continue;
         Turret(c, {1.0f * s, -0.18f}, 0.09f, 0.12f, kSteel, glow, -90 - 12 * s);
         for (int i = 0; i < 3; ++i) DrawLight(c, {(1.12f + i * 0.08f) * s, 0.28f - i * 0.1f}, 0.016f, glow);
     }
@@ -183,39 +196,45 @@ eng::SpriteArt Boss9() {  // steel battleship: tiered armour, three gun turrets
     return c.Finish();
 }
 
-eng::SpriteArt Boss10() {  // black-gold dreadnought: the largest hull, gold horns, a furnace core
+eng::SpriteArt Boss10(int parts) {  // black-gold dreadnought: the largest hull, gold horns, a furnace core
     const Color base = Hex(0x1E1C26), gold = Hex(0xE6B43A), glow = Hex(0xFF8A1A);
-    ArtCanvas c(3.6f, 3.0f);
-    for (float x : {0.22f, 0.62f}) {
-        Thruster(c, {x, 1.16f}, 0.18f, 0.3f, Hex(0xFFB04A));
-        Thruster(c, {-x, 1.16f}, 0.18f, 0.3f, Hex(0xFFB04A));
+    auto canvas = BossPartCanvas(10, parts, {3.6f, 3.0f});
+    ArtCanvas& c = *canvas;
+    if (parts & kHull) {
+        for (float x : {0.22f, 0.62f}) {
+            Thruster(c, {x, 1.16f}, 0.18f, 0.3f, Hex(0xFFB04A));
+            Thruster(c, {-x, 1.16f}, 0.18f, 0.3f, Hex(0xFFB04A));
+        }
     }
-    Pair(c, {{0.9f, -0.3f}, {1.32f, -0.4f}, {1.5f, -0.95f}, {1.16f, -0.62f}, {0.82f, -0.62f}}, Armour(gold, 0.3f));
-    Hull(c, {{0, 1.2f}, {0.45f, 1.15f}, {0.72f, 0.8f}, {1.32f, 0.6f}, {1.62f, 0.16f}, {1.46f, -0.3f}, {1.0f, -0.42f},
-             {0.8f, -0.8f}, {0.42f, -1.0f}, {0.16f, -1.3f}, {0, -1.36f}},
-         Armour(base, 0.2f));
-    for (float s : {1.0f, -1.0f}) {
-        c.P().Line({0.45f * s, 1.15f}, {0.72f * s, 0.8f}, 0.03f, gold);
-        c.P().Line({0.72f * s, 0.8f}, {1.32f * s, 0.6f}, 0.03f, gold);
-        c.P().Line({1.32f * s, 0.6f}, {1.62f * s, 0.16f}, 0.03f, gold);
-        c.P().Line({0.42f * s, -1.0f}, {0.16f * s, -1.3f}, 0.03f, gold);
+    Sides(c, {{0.9f, -0.3f}, {1.32f, -0.4f}, {1.5f, -0.95f}, {1.16f, -0.62f}, {0.82f, -0.62f}}, Armour(gold, 0.3f),
+          parts & kRight, parts & kLeft);
+    if (parts & kHull) {
+        Hull(c, {{0, 1.2f}, {0.45f, 1.15f}, {0.72f, 0.8f}, {1.32f, 0.6f}, {1.62f, 0.16f}, {1.46f, -0.3f}, {1.0f, -0.42f},
+                 {0.8f, -0.8f}, {0.42f, -1.0f}, {0.16f, -1.3f}, {0, -1.36f}},
+             Armour(base, 0.2f));
+        for (float s : {1.0f, -1.0f}) {
+            c.P().Line({0.45f * s, 1.15f}, {0.72f * s, 0.8f}, 0.03f, gold);
+            c.P().Line({0.72f * s, 0.8f}, {1.32f * s, 0.6f}, 0.03f, gold);
+            c.P().Line({1.32f * s, 0.6f}, {1.62f * s, 0.16f}, 0.03f, gold);
+            c.P().Line({0.42f * s, -1.0f}, {0.16f * s, -1.3f}, 0.03f, gold);
+        }
+        Hull(c, {{0, 0.98f}, {0.36f, 0.92f}, {0.6f, 0.5f}, {0.62f, -0.2f}, {0.4f, -0.7f}, {0, -0.86f}}, Armour(Hex(0x2E2A38), 0.2f));
+        Pair(c, {{0.7f, 0.5f}, {1.2f, 0.4f}, {1.3f, 0.05f}, {0.74f, 0.0f}}, Armour(Hex(0x34303E)));
+        Seam(c, {0.74f, 0.26f}, {1.24f, 0.22f});
+        Hull(c, {{0, 0.7f}, {0.2f, 0.64f}, {0.3f, 0.3f}, {0.2f, -0.2f}, {0, -0.3f}}, Armour(gold, 0.3f));
+        for (float x : {0.22f, 0.62f}) {
+            DrawNozzle(c, {x, 1.16f}, 0.18f, 0.06f, kSteel);
+            DrawNozzle(c, {-x, 1.16f}, 0.18f, 0.06f, kSteel);
+        }
+        Core(c, {0, 0.22f}, 0.18f, glow);
+        DrawCanopy(c, {0, -0.5f}, {0.12f, 0.08f}, Hex(0xFF6A2A));
+        for (float s : {1.0f, -1.0f}) {
+            Turret(c, {0.95f * s, 0.28f}, 0.1f, 0.12f, Hex(0x6A6470), glow, -90 - 20 * s);
+            Turret(c, {0.5f * s, -0.55f}, 0.08f, 0.12f, Hex(0x6A6470), glow, -90 - 8 * s);
+            for (int i = 0; i < 4; ++i) DrawLight(c, {(0.68f + i * 0.2f) * s, 0.68f - i * 0.06f}, 0.016f, glow);
+        }
     }
-    Hull(c, {{0, 0.98f}, {0.36f, 0.92f}, {0.6f, 0.5f}, {0.62f, -0.2f}, {0.4f, -0.7f}, {0, -0.86f}}, Armour(Hex(0x2E2A38), 0.2f));
-    Pair(c, {{0.7f, 0.5f}, {1.2f, 0.4f}, {1.3f, 0.05f}, {0.74f, 0.0f}}, Armour(Hex(0x34303E)));
-    Seam(c, {0.74f, 0.26f}, {1.24f, 0.22f});
-    Hull(c, {{0, 0.7f}, {0.2f, 0.64f}, {0.3f, 0.3f}, {0.2f, -0.2f}, {0, -0.3f}}, Armour(gold, 0.3f));
-    for (float x : {0.22f, 0.62f}) {
-        DrawNozzle(c, {x, 1.16f}, 0.18f, 0.06f, kSteel);
-        DrawNozzle(c, {-x, 1.16f}, 0.18f, 0.06f, kSteel);
-    }
-    Core(c, {0, 0.22f}, 0.18f, glow);
-    DrawCanopy(c, {0, -0.5f}, {0.12f, 0.08f}, Hex(0xFF6A2A));
-    Turret(c, {0, -0.9f}, 0.1f, 0.18f, Hex(0x6A6470), glow);
-    for (float s : {1.0f, -1.0f}) {
-        Turret(c, {0.95f * s, 0.28f}, 0.1f, 0.12f, Hex(0x6A6470), glow, -90 - 20 * s);
-        Turret(c, {0.5f * s, -0.55f}, 0.08f, 0.12f, Hex(0x6A6470), glow, -90 - 8 * s);
-        for (int i = 0; i < 4; ++i) DrawLight(c, {(0.68f + i * 0.2f) * s, 0.68f - i * 0.06f}, 0.016f, glow);
-    }
+    if (parts & kGun) Turret(c, {0, -0.9f}, 0.1f, 0.18f, Hex(0x6A6470), glow);
     c.GlowBehind(0.12f, glow, 0.35f);
     return c.Finish();
 }
@@ -226,10 +245,12 @@ eng::SpriteArt HeavyBossArt::Boss(int id) {
     switch (id) {
         case 7: return Boss7();
         case 8: return Boss8();
-        case 9: return Boss9();
-        case 10: return Boss10();
+        case 9: return Boss9(kAll);
+        case 10: return Boss10(kAll);
         default: return Boss6();
     }
 }
+
+eng::SpriteArt HeavyBossArt::Part(int id, int parts) { return id == 10 ? Boss10(parts) : Boss9(parts); }
 
 }  // namespace orbitwing

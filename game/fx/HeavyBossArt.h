@@ -7,6 +7,7 @@ namespace orbitwing {
 class HeavyBossArt {
 public:
     static eng::SpriteArt Boss(int id);  // 6..10; other ids draw boss 6
+    static eng::SpriteArt Part(int id, int parts);  // boss 9's or 10's parts (BossArt's bits); others: 9
 };
 
 }  // namespace orbitwing
