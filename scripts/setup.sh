@@ -11,6 +11,8 @@ packages=(
   python3
   # clang 14 with its sanitizer and fuzzer runtimes, the symboliser for their reports, and libc++
   clang-14 libclang-rt-14-dev llvm-14 libc++-14-dev libc++abi-14-dev
+  # lld, the quicker linker the builds use when it is there
+  lld
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Everything CI checks, in order: set-up, the g++ release build and its unit tests, the clang 14 build
 # (AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets) and the unit tests under it, the
 # headless smoke runs, the sound tool's files (none silent), the desktop build in an offscreen window,
-# a short pass of the benchmarks, a short run of every fuzz target, and the libc++ compile.
+# a short pass of the benchmarks, a short run of every fuzz target, and the libc++ compile (which runs
+# in the background from the end of the release build on).
 # Stops at the first failure with a non-zero exit.
 set -euo pipefail
 
@@ -22,7 +23,9 @@ step() {
   echo "==== [$(elapsed)] $*"
 }
 
-trap 'status=$?; if ((status != 0)); then echo; echo "==== FAILED after $(elapsed) (exit $status)"; fi' EXIT
+# The libc++ compile runs in the background beside the later steps (see below); a failure stops it.
+libcxx_pid=
+trap 'status=$?; [[ -n "$libcxx_pid" ]] && kill "$libcxx_pid" 2>/dev/null; if ((status != 0)); then echo; echo "==== FAILED after $(elapsed) (exit $status)"; fi' EXIT
 
 # Runs ctest on one build directory, keeps its summary line and counts its passed tests.
 run_ctest() {
@@ -44,6 +47,12 @@ python3 scripts/check_includes.py
 
 step "Build release"
 bash scripts/build.sh release
+
+# The libc++ pass only compiles, one file at a time, beside everything that follows: it fills the
+# cores the tests, the one-core checks and the links leave idle, and is waited for at the end.
+step "libc++ (started in the background, log in $log_dir/libcxx.log)"
+JOBS=1 bash scripts/build.sh libcxx >"$log_dir/libcxx.log" 2>&1 </dev/null &
+libcxx_pid=$!
 
 step "Unit tests (release)"
 run_ctest build/release release
@@ -104,12 +113,21 @@ else
   echo "no benchmarks built yet"
 fi
 
+# Every target at once: each still fuzzes for 20 s, and the step takes 20 s instead of one round per
+# pair of cores.
 step "Fuzz targets (short run)"
-bash scripts/fuzz.sh 20
+FUZZ_JOBS=$(find fuzz -maxdepth 1 -name '*.cpp' | wc -l) bash scripts/fuzz.sh 20
 passed=$((passed + 1))
 
 step "libc++ (the engine and the game compile against clang 14's libc++)"
-bash scripts/build.sh libcxx
+pid=$libcxx_pid
+libcxx_pid=
+if ! wait "$pid"; then
+  tail -n 60 "$log_dir/libcxx.log" >&2
+  echo "libc++: the compile failed (whole log: $log_dir/libcxx.log)" >&2
+  exit 1
+fi
+tail -n 1 "$log_dir/libcxx.log"
 passed=$((passed + 1))
 
 step "Done in $(elapsed)"
