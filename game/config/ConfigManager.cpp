@@ -9,6 +9,9 @@ namespace orbitwing {
 
 ENG_COMPONENT(ConfigManager);
 
+ConfigManager::ConfigManager() = default;
+ConfigManager::~ConfigManager() = default;
+
 void ConfigManager::InitConfig(std::function<void()> callback) { StartRoutine(StartLoad(std::move(callback))); }
 
 eng::Routine ConfigManager::StartLoad(std::function<void()> callback) {

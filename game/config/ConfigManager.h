@@ -13,6 +13,8 @@ namespace orbitwing {
 
 class ConfigManager : public SingletonMono<ConfigManager>, public ConfigTables {
 public:
+    ConfigManager();            // out of line, as the tables are
+    ~ConfigManager() override;
     // Starts the loading routine; `callback` runs one frame after the last table has loaded.
     void InitConfig(std::function<void()> callback);
     // The loading routine: table i loads in the i-th frame of the routine. A missing or malformed table

@@ -4,6 +4,9 @@
 
 namespace orbitwing {
 
+ConfigTables::ConfigTables() = default;
+ConfigTables::~ConfigTables() = default;
+
 std::vector<TKDataBase*> ConfigTables::LoadOrder() {
     return {&ship,         &shipDamage,   &shipUpgrade, &shipUpgradeInfor, &level,     &wave,
             &enemy,        &boss,         &booster,     &box,              &spin,      &dailyReward,

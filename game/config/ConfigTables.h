@@ -38,10 +38,12 @@ namespace orbitwing {
 
 class ConfigTables {
 public:
-    ConfigTables() = default;  // empty tables, until loaded
+    // Empty tables, until loaded. Made and unmade out of line, so a file that holds the tables does not
+    // compile all 24 of them again.
+    ConfigTables();
     ConfigTables(const ConfigTables&) = delete;  // LoadOrder hands out pointers into this object
     ConfigTables& operator=(const ConfigTables&) = delete;
-    virtual ~ConfigTables() = default;  // ConfigManager derives from it
+    virtual ~ConfigTables();  // ConfigManager derives from it
 
     // One field per table, in load order.
     ShipCf ship;
