@@ -16,11 +16,11 @@ namespace orbitwing {
 ENG_COMPONENT(W_Boss);
 
 namespace {
-const bool kJoined = GameUltis::RegisterWaveKind<W_Boss>(WaveType::BOSS);
+const bool kBossJoined = GameUltis::RegisterWaveKind<W_Boss>(WaveType::BOSS);
 }  // namespace
 
 eng::Routine W_Boss::Setup(const Wave_Data& waveData, eng::Node* /*waveParent*/) {
-    (void)kJoined;
+    (void)kBossJoined;
     if (GameGlobalParam::LEVEL_MODE == Level_Mode::BOSS) dropTime = 5;
     const BossCfR* record = ConfigManager::ins().boss.Get(waveData.bossId);
     if (!record) {

@@ -8,14 +8,14 @@ namespace orbitwing {
 
 namespace {
 
-const bool kJoined = GameUltis::RegisterWaveKind<W_ClearOut>(WaveType::CLEAR_OUT);
+const bool kClearOutJoined = GameUltis::RegisterWaveKind<W_ClearOut>(WaveType::CLEAR_OUT);
 
 constexpr float kTurnDistance = 0.01f;  // this close to an end, the sway turns
 
 }  // namespace
 
 void W_ClearOut::OnCreate() {
-    (void)kJoined;
+    (void)kClearOutJoined;
     const eng::Vec2 origin = transform().position().xy();
     left = {origin.x - moveRange, origin.y};
     right = {origin.x + moveRange, origin.y};
