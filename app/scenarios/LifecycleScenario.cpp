@@ -9,6 +9,12 @@
 // Options: --level N (1), --difficulty D (1..3, 1), --waves timed:T[,timed:T...] (waves that end T s
 // after they start), --hazards every:S (a hazard on the ship every S s). The result holds the view
 // shown (`view`), the stored player document (`data`), the lives and the battle's figures.
+//
+// play: the same battle with the level's own waves only, for up to 15 minutes of game time (fly it
+// with --autopilot); it prints and reports the outcome, the clear time, the lives lost, the battle's
+// gold and the score (`outcome`, `clearSeconds`, `livesLost`, `gold`).
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +30,7 @@
 #include "engine/prefs/IPrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/base/Text.h"
 #include "engine/time/Time.h"
 #include "game/core/GameGlobalParam.h"
 #include "game/core/ScenceConfig.h"
@@ -70,11 +77,11 @@ std::string ParseWaves(const std::string& text, std::vector<float>& out) {
 
 }  // namespace
 
-class LifecycleScenario final : public Scenario {
+class LifecycleScenario : public Scenario {
 public:
     long DefaultFrames() const override { return 60 * 120; }
     bool AcceptsOption(const std::string& name) const override {
-        return name == "level" || name == "difficulty" || name == "waves" || name == "hazards";
+        return name == "level" || name == "difficulty" || (!playsTheLevel_ && (name == "waves" || name == "hazards"));
     }
 
     void Setup(ScenarioContext& ctx) override {
@@ -129,12 +136,34 @@ public:
             ctx.result["score"] = player->stat.Score();
         }
         ctx.result["hazards"] = spawner_ ? spawner_->spawned : 0;
+        if (playsTheLevel_) ReportPlay(ctx);
         const std::string stored = ctx.engine.platform().prefs->GetString(DataModel::kDataKey).value_or("");
         nlohmann::ordered_json data = nlohmann::ordered_json::parse(stored, nullptr, false);
         ctx.result["data"] = data.is_discarded() ? nlohmann::ordered_json::object() : data;
     }
 
+protected:
+    bool playsTheLevel_ = false;  // the level's own waves only, and its figures printed
+
 private:
+    // The battle's figures as a player would tell them: clear time, lives lost, gold and score.
+    void ReportPlay(ScenarioContext& ctx) {
+        LevelManager* lm = LevelManager::instanceOrNull();
+        PlayerMaster* player = PlayerMaster::instanceOrNull();
+        if (!lm || !player) return;
+        const bool ended = resultFrame_ >= 0;
+        const int gold = lm->isWin ? lm->winViewParam.curGold : lm->loseViewParam.curGold;
+        const int livesLost = lm->GetLife() - player->stat.Life() + player->stat.UsedLife();
+        ctx.result["outcome"] = !ended ? "unfinished" : lm->isWin ? "won" : "lost";
+        ctx.result["clearSeconds"] = std::round(lm->norm.playTime * 10) / 10;
+        ctx.result["livesLost"] = livesLost;
+        ctx.result["gold"] = ended ? gold : 0;
+        std::printf("level %d: %s after %s s, %d lives lost, %s gold, %s score\n", GameGlobalParam::LEVEL_ID(),
+                    !ended ? "unfinished" : lm->isWin ? "won" : "lost", eng::text::FormatFixed(lm->norm.playTime, 1).c_str(),
+                    livesLost, eng::text::FormatGrouped(ended ? gold : 0).c_str(),
+                    eng::text::FormatGrouped(player->stat.Score()).c_str());
+    }
+
     // The battle scene is in: its waves replaced when asked, and the hazards set going.
     void OnBattleScene() {
         LevelManager* lm = LevelManager::instanceOrNull();
@@ -173,6 +202,14 @@ private:
     long resultFrame_ = -1;
 };
 
+// A level as the game plays it, with its own waves (fly it with --autopilot), and its figures printed.
+class PlayScenario final : public LifecycleScenario {
+public:
+    PlayScenario() { playsTheLevel_ = true; }
+    long DefaultFrames() const override { return 60 * 900; }
+};
+
 ORBITWING_SCENARIO("lifecycle", LifecycleScenario);
+ORBITWING_SCENARIO("play", PlayScenario);
 
 }  // namespace orbitwing
