@@ -10,6 +10,7 @@
 
 #include "app/autopilot/BattleSnapshot.h"
 #include "engine/object/Ref.h"
+#include "game/player/PlayerMovement.h"
 
 namespace eng {
 class Collider2D;
@@ -17,7 +18,6 @@ class Collider2D;
 
 namespace orbitwing {
 
-class PlayerMovement;
 
 class BattleSight {
 public:

@@ -38,6 +38,7 @@ public:
     // Points the states at this boss, takes the hit points from the boss record (times the level's HP
     // scale) and the attack pause from the boss combat scale, shows the bar, then OnSetup.
     void Setup(const Wave_Data& waveData);
+    using EnemyBase::Setup;  // a path enemy's set-up stays reachable beside the boss's own
     void SetupFromWave(const Wave_Data& waveData) override { Setup(waveData); }  // the boss wave's call
     // An area hit takes at most a fifth of the boss.
     int32_t MaxDamageReceive() override;
