@@ -106,14 +106,13 @@ void BGScroller::AddCurScroll(float amount) {
 }
 
 void BGScroller::SetLerp(float amount) {
-    lerp_ = amount;
     if (bg) bg->material().SetFloat("_lerp", amount);
     ShowNextTexture();
 }
 
 void BGScroller::ShowNextTexture() {
     // The next picture is drawn only during a cross-fade, so it is fetched (and painted) no sooner.
-    if (lerp_ <= 0 || tex2Shown_ == tex2Index_) return;
+    if (!bg || bg->material().GetFloat("_lerp") <= 0 || tex2Shown_ == tex2Index_) return;
     SetTextureProperty("_tex2", tex2Index_);
     tex2Shown_ = tex2Index_;
 }

@@ -60,7 +60,6 @@ private:
     void ShowNextTexture();  // "_tex2" = tex[tex2Index_] once a cross-fade shows it
     ScrollerMode mode_ = ScrollerMode::VIEW;
     std::vector<std::shared_ptr<const eng::Texture>> textures_;  // tex, each looked up when first shown
-    float lerp_ = 0;      // the cross-fade's amount
     int tex2Index_ = 0;   // the picture the cross-fade fades to
     int tex2Shown_ = -1;  // the one "_tex2" holds (-1: none yet)
 };
