@@ -3,17 +3,20 @@
 // wave, a path follower (or none, for the falling waves), and the fall straight off the screen. An enemy
 // whose whole body is extraDownKill below the screen is removed silently: no drop, no score, but dead
 // for its wave.
+#include <memory>
+
 #include "engine/object/Ref.h"
 #include "game/config/EnemyCfR.h"
 #include "game/core/DmgInforMono.h"
 #include "game/enemy/EnemyBase.h"
+#include "game/enemy/Enemy_Controlled_Base.h"
 #include "game/wave/path/Follower.h"
 
 namespace orbitwing {
 
 class NormalEnemyBase : public EnemyBase {
 public:
-    FSMState* controlled = nullptr;  // the state a formation wave puts it in, once it takes it over
+    std::unique_ptr<Enemy_Controlled_Base> controlled;  // the state its formation steers it with, if any
     eng::Ref<Follower> follower;     // taken from the same object when unset
     bool isFall = false;
     float fallSpeed = 0;             // units per second
