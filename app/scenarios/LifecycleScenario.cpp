@@ -8,12 +8,12 @@
 //
 // Options: --level N (1), --difficulty D (1..3, 1), --waves timed:T[,timed:T...] (waves that end T s
 // after they start), --hazards every:S (a hazard on the ship every S s). The result holds the view
-// shown (`view`), the stored player document (`data`), the lives and the battle's figures.
+// shown (`view`), the stored player document (`data`), the lives and the battle's figures (`outcome`,
+// `clearSeconds`, `livesLost`: the hits the ship took, `gold`).
 //
 // play: the same battle with the level's own waves only, for up to 15 minutes of game time (fly it
-// with --autopilot); it prints and reports the outcome, the clear time, the lives lost, the battle's
-// gold and the score (`outcome`, `clearSeconds`, `livesLost`, `gold`).
-#include <cmath>
+// with --autopilot); it also prints the outcome, the clear time, the lives lost, the battle's gold and
+// the score. The balance scenario plays level after level the same way (LevelRun).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,26 +23,19 @@
 
 #include "app/scenarios/HazardSpawner.h"
 #include "app/scenarios/LevelChoice.h"
-#include "app/scenarios/LocalAdverts.h"
+#include "app/scenarios/LevelRun.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
 #include "engine/object/Node.h"
 #include "engine/prefs/IPrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/base/Text.h"
 #include "engine/time/Time.h"
 #include "game/core/GameGlobalParam.h"
-#include "game/core/ScenceConfig.h"
 #include "game/data/DataAPIController.h"
 #include "game/data/DataModel.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerMaster.h"
-#include "game/services/OrvoSDK.h"
-#include "game/ui/BootLoader.h"
-#include "game/ui/LoadScenceManager.h"
-#include "game/ui/ViewIndexNames.h"
-#include "game/ui/ViewManager.h"
 #include "game/wave/Wave.h"
 #include "tests/game/wave/W_Timed.h"
 
@@ -95,31 +88,19 @@ public:
         if (!fault.empty()) return ctx.Fail(fault);
         test::JoinTimedWave();
         choice_.Apply();
-
-        eng::Engine& engine = ctx.engine;
-        if (!engine.scenes().LoadNow(ScenceConfig::BOOT_SCENCE)) return ctx.Fail("the Boot scene did not load");
-        BootLoader* boot = eng::World::Current().FindFirst<BootLoader>();
-        if (!boot) return ctx.Fail("the Boot scene has no BootLoader");
-        boot->startInLevel = true;
-        adverts_ = &eng::Node::Create("LocalAdverts").AddComponent<LocalAdverts>();
-        eng::KeepAcrossLoads(adverts_->node());
-        if (OrvoSDK* sdk = OrvoSDK::instance()) sdk->SetImplementation(adverts_);
-        LoadScenceManager::ins().OnLoadScenceByNameComplete.Subscribe([this](const std::string& name) {
-            if (name == ScenceConfig::GAME_SCENCE) OnBattleScene();
-        });
+        fault = run_.Boot(ctx.engine, ctx.options.seed, [this] { OnBattleScene(); });
+        if (!fault.empty()) return ctx.Fail(fault);
     }
 
     void OnFrame(ScenarioContext& ctx) override {
-        const std::string view = ViewName();
-        if ((view == "WinView" || view == "LoseView") && !ViewManager::ins().IsSwitching()) {
-            if (resultFrame_ < 0) resultFrame_ = static_cast<long>(eng::Time::frameCount());
-            ctx.finished = true;
-        }
+        if (!LevelRun::ResultShown()) return;
+        if (resultFrame_ < 0) resultFrame_ = static_cast<long>(eng::Time::frameCount());
+        ctx.finished = true;
     }
 
     void Report(ScenarioContext& ctx) override {
         ctx.result["scene"] = eng::SceneManager::Current().activeSceneName();
-        ctx.result["view"] = ViewName();
+        ctx.result["view"] = LevelRun::ViewName();
         ctx.result["level"] = GameGlobalParam::LEVEL_ID();
         ctx.result["difficulty"] = static_cast<int>(GameGlobalParam::DIFFICULTY);
         ctx.result["battle"] = battleSeen_;
@@ -136,7 +117,7 @@ public:
             ctx.result["score"] = player->stat.Score();
         }
         ctx.result["hazards"] = spawner_ ? spawner_->spawned : 0;
-        if (playsTheLevel_) ReportPlay(ctx);
+        ReportFigures(ctx);
         const std::string stored = ctx.engine.platform().prefs->GetString(DataModel::kDataKey).value_or("");
         nlohmann::ordered_json data = nlohmann::ordered_json::parse(stored, nullptr, false);
         ctx.result["data"] = data.is_discarded() ? nlohmann::ordered_json::object() : data;
@@ -146,22 +127,16 @@ protected:
     bool playsTheLevel_ = false;  // the level's own waves only, and its figures printed
 
 private:
-    // The battle's figures as a player would tell them: clear time, lives lost, gold and score.
-    void ReportPlay(ScenarioContext& ctx) {
-        LevelManager* lm = LevelManager::instanceOrNull();
-        PlayerMaster* player = PlayerMaster::instanceOrNull();
-        if (!lm || !player) return;
-        const bool ended = resultFrame_ >= 0;
-        const int gold = lm->isWin ? lm->winViewParam.curGold : lm->loseViewParam.curGold;
-        const int livesLost = lm->GetLife() - player->stat.Life() + player->stat.UsedLife();
-        ctx.result["outcome"] = !ended ? "unfinished" : lm->isWin ? "won" : "lost";
-        ctx.result["clearSeconds"] = std::round(lm->norm.playTime * 10) / 10;
-        ctx.result["livesLost"] = livesLost;
-        ctx.result["gold"] = ended ? gold : 0;
-        std::printf("level %d: %s after %s s, %d lives lost, %s gold, %s score\n", GameGlobalParam::LEVEL_ID(),
-                    !ended ? "unfinished" : lm->isWin ? "won" : "lost", eng::text::FormatFixed(lm->norm.playTime, 1).c_str(),
-                    livesLost, eng::text::FormatGrouped(ended ? gold : 0).c_str(),
-                    eng::text::FormatGrouped(player->stat.Score()).c_str());
+    // The battle's figures as a player would tell them: clear time, lives lost, gold and score (printed
+    // when the level's own waves were played).
+    void ReportFigures(ScenarioContext& ctx) {
+        if (!LevelManager::instanceOrNull() || !PlayerMaster::instanceOrNull()) return;
+        const LevelFigures f = LevelRun::Figures(resultFrame_ >= 0);
+        ctx.result["outcome"] = f.outcome;
+        ctx.result["clearSeconds"] = f.clearSeconds;
+        ctx.result["livesLost"] = f.livesLost;
+        ctx.result["gold"] = f.gold;
+        if (playsTheLevel_) std::printf("%s\n", f.Line().c_str());
     }
 
     // The battle scene is in: its waves replaced when asked, and the hazards set going.
@@ -187,16 +162,10 @@ private:
         }
     }
 
-    static std::string ViewName() {
-        ViewManager* views = ViewManager::instanceOrNull();
-        BaseView* view = views ? views->GetCurrentView() : nullptr;
-        return view ? ViewIndexNames::NameOf(view->viewIndex) : "";
-    }
-
     LevelChoice choice_;
     std::vector<float> waves_;
     float hazardEvery_ = 0;
-    LocalAdverts* adverts_ = nullptr;
+    LevelRun run_;
     eng::Ref<HazardSpawner> spawner_;
     bool battleSeen_ = false;
     long resultFrame_ = -1;
