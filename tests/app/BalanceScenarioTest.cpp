@@ -108,6 +108,19 @@ TEST(LevelFiguresRun, ALostBattleLostAllItsLives) {
     EXPECT_EQ(j.value("livesLost", -1), 3);  // level 1 at NORMAL
 }
 
+// The first level is a fair fight only for a ship that moves: the autopilot clears it unhurt, the same
+// way every time, while a ship left where it flew in is shot down by the ducks that aim at it.
+TEST(LevelOne, AnIdleShipLosesItAndTheAutopilotClearsIt) {
+    const std::string level1 = "--scenario play --level 1 --difficulty 1 --seed 42";
+    auto flown = RunHeadlessWith("", level1 + " --autopilot --expect view=WinView --expect data.currentLevel=2");
+    ASSERT_EQ(flown.exitCode, 0) << flown.out;
+    const nlohmann::json j = ResultOf(flown.out);
+    EXPECT_EQ(j.value("livesLost", -1), 0);
+    EXPECT_EQ(ResultOf(RunHeadlessWith("", level1 + " --autopilot").out), j);
+    auto idle = RunHeadlessWith("", level1 + " --expect view=LoseView --expect data.currentLevel=1");
+    EXPECT_EQ(idle.exitCode, 0) << idle.out;
+}
+
 TEST(BalanceRun, WritesTheTableAndChartAndCarriesThePlayerForward) {
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "orbitwing-balance-test";
     std::filesystem::remove_all(out);
