@@ -14,7 +14,9 @@ void SkeletonPlayer::ReflectPlayer(Reflector& r) {
 }
 
 void SkeletonPlayer::SetDataFromTemplate() {
-    if (!skeletonData.empty()) SetData(skeletonData);
+    if (templateTried_) return;
+    templateTried_ = true;
+    if (!skeletonData.empty() && !skeleton_.data()) SetData(skeletonData);
 }
 
 bool SkeletonPlayer::SetData(std::string_view name) {

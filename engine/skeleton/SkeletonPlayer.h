@@ -35,9 +35,11 @@ public:
     void SetData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& data() const { return skeleton_.data(); }
 
-    // The state and skeleton to change; the pose is recomputed when next asked for.
-    AnimationState& state() { poseDirty_ = true; return state_; }
-    Skeleton& skeleton() { poseDirty_ = true; return skeleton_; }
+    // The state and skeleton to change; the pose is recomputed when next asked for. A player whose
+    // component has not been created yet (it waits under an inactive parent) loads its template's data
+    // first, so what is chosen now is kept.
+    AnimationState& state() { SetDataFromTemplate(); poseDirty_ = true; return state_; }
+    Skeleton& skeleton() { SetDataFromTemplate(); poseDirty_ = true; return skeleton_; }
     // The skeleton posed by the current animations, bones placed in skeleton space.
     const Skeleton& Pose() const;
 
@@ -47,13 +49,15 @@ public:
 protected:
     // The template fields above, for the owning component's Reflect.
     void ReflectPlayer(Reflector& r);
-    // Sets the data named by the template, if any (the owning component's OnCreate).
+    // Sets the data named by the template, if any and if no data is set yet; tried once (the owning
+    // component's OnCreate, or the first touch before it).
     void SetDataFromTemplate();
 
 private:
     mutable Skeleton skeleton_;  // posed lazily, when drawn
     AnimationState state_;
     mutable bool poseDirty_ = true;
+    bool templateTried_ = false;
 };
 
 }  // namespace eng::skel

@@ -31,6 +31,28 @@ TEST(SkeletonAnimation, TemplateSetsDataSkinAndTheLoopingFirstAnimation) {
     EXPECT_NEAR(anim->Pose().bones()[1].rotation, 135, 1e-2);
 }
 
+// An enemy built under a wave that waits inactive picks its skin and first animation before its
+// skeleton has ever been active: the template's data is there for it all the same, loaded once.
+TEST(SkeletonAnimation, ASkeletonUnderAnInactiveParentHasItsTemplateDataWhenFirstTouched) {
+    eng::test::Host host;
+    eng::LogCapture log;
+    eng::Node& waiting = eng::Node::Create("wave");
+    waiting.SetActive(false);
+    eng::Node* armed = eng::Instantiate("Test/Armed", &waiting);
+    ASSERT_NE(armed, nullptr);
+    auto* anim = armed->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_TRUE(anim->skeleton().SetSkin("red"));
+    auto* entry = anim->state().SetAnimation(0, "wave", true);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->IsComplete());
+    waiting.SetActive(true);  // its creation now does not load the data again over what was chosen
+    host.Frame(15);
+    EXPECT_EQ(anim->state().Current(0), entry);
+    EXPECT_NEAR(entry->trackTime, 0.5f, 1e-4);
+    EXPECT_FALSE(log.Contains("not found")) << log.lines().front();
+}
+
 TEST(SkeletonAnimation, RealTimeSkeletonKeepsMovingAtTimeScaleZeroAndAScaledOneStops) {
     eng::test::Host host;
     auto& real = eng::Node::Create("real").AddComponent<SkeletonAnimation>();
