@@ -23,7 +23,8 @@
 //
 // The result holds the table (`levels`: level, result, clearSeconds, livesLost, gold, score, the ship's
 // power and limit levels, a skipped level's reason) and `levelsWon`, `levelsLost`, `levelsUnfinished`,
-// `levelsSkipped`, `goldLeft`, `shipPower`, `shipLimit`.
+// `levelsSkipped`, `goldLeft`, `shipPower`, `shipLimit`, and the run's wall-clock seconds (`timing`,
+// the only figure that differs from run to run). Every level playable, it runs in about 5 s.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +54,8 @@ namespace {
 
 constexpr double kLevelSecondsLimit = 900;  // a battle still running after this much play is unfinished
 
-void PrintRow(const BalanceRow& row) {
+// The row as its progress line; a flown level also says how long it took to run.
+void PrintRow(const BalanceRow& row, double wallSeconds = 0) {
     if (row.Played()) {
         LevelFigures f;
         f.level = row.level;
@@ -62,7 +64,8 @@ void PrintRow(const BalanceRow& row) {
         f.livesLost = row.livesLost;
         f.gold = row.gold;
         f.score = row.score;
-        std::printf("%s (ship power %d, limit %d)\n", f.Line().c_str(), row.shipPower, row.shipLimit);
+        std::printf("%s (ship power %d, limit %d; run in %s s)\n", f.Line().c_str(), row.shipPower, row.shipLimit,
+                    eng::text::FormatFixed(wallSeconds, 2).c_str());
     } else {
         std::printf("level %d: skipped, %s\n", row.level, row.reason.c_str());
     }
@@ -121,7 +124,8 @@ public:
         row.livesLost = f.livesLost;
         row.gold = f.gold;
         row.score = f.score;
-        PrintRow(row);
+        PrintRow(row, ctx.WallSeconds() - levelStartWall_);
+        levelStartWall_ = ctx.WallSeconds();
         // The next try of the level would come later; the player goes on from the level reached.
         DataAPIController::ins().UpdateCurrentLevel(row.level);
         if (!NextLevel()) {
@@ -166,6 +170,8 @@ public:
             }
         }
         ctx.result["levels"] = table;
+        // Wall-clock seconds of the whole run, the one figure that differs from run to run.
+        ctx.result["timing"]["wallSeconds"] = nlohmann::ordered_json::parse(eng::text::FormatFixed(ctx.WallSeconds(), 2));
         if (!ctx.options.outDir.empty()) WriteOut(ctx);
     }
 
@@ -242,6 +248,7 @@ private:
     size_t current_ = 0;
     bool started_ = false;
     bool waitingForBattle_ = true;
+    double levelStartWall_ = 0;  // wall-clock seconds since the runner's start when the level began loading
 };
 
 ORBITWING_SCENARIO("balance", BalanceScenario);

@@ -13,7 +13,17 @@
 //
 // play: the same battle with the level's own waves only, for up to 15 minutes of game time (fly it
 // with --autopilot); it also prints the outcome, the clear time, the lives lost, the battle's gold and
-// the score. The balance scenario plays level after level the same way (LevelRun).
+// the score, and reports how fast the run went (`timing`, wall-clock seconds read by the runner, never
+// by the game):
+//   bootSeconds        from the runner's start to the first frame: the engine made, the Boot scene in
+//   loadSeconds        from the first frame to the battle scene in: the boot's set-up and the loads
+//   battleSeconds      from the battle scene in to the result view shown
+//   battleGameSeconds  the game time the battle took over the same span (frames x frame time)
+//   realtimeRatio      battleGameSeconds / battleSeconds: how many times faster than real time it ran
+// Everything else in the result is the same on every run of the same command; the `timing` fields
+// are the only ones that differ from run to run. The balance scenario plays level after level the
+// same way (LevelRun).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,12 +36,14 @@
 #include "app/scenarios/LevelRun.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
+#include "engine/base/Text.h"
 #include "engine/object/Node.h"
 #include "engine/prefs/IPrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/core/GameGlobalParam.h"
+#include "game/core/ScenceConfig.h"
 #include "game/data/DataAPIController.h"
 #include "game/data/DataModel.h"
 #include "game/level/LevelManager.h"
@@ -90,11 +102,22 @@ public:
         choice_.Apply();
         fault = run_.Boot(ctx.engine, ctx.options.seed, [this] { OnBattleScene(); });
         if (!fault.empty()) return ctx.Fail(fault);
+        bootWall_ = ctx.WallSeconds();
     }
 
     void OnFrame(ScenarioContext& ctx) override {
+        // The battle is timed from the end of the frame that brought its scene in (that frame's
+        // activation of the scene is loading).
+        if (battleStartWall_ < 0 && eng::SceneManager::Current().activeSceneName() == ScenceConfig::GAME_SCENCE) {
+            battleStartWall_ = ctx.WallSeconds();
+            battleStartGame_ = ctx.engine.time().unscaled();
+        }
         if (!LevelRun::ResultShown()) return;
-        if (resultFrame_ < 0) resultFrame_ = static_cast<long>(eng::Time::frameCount());
+        if (resultFrame_ < 0) {
+            resultFrame_ = static_cast<long>(eng::Time::frameCount());
+            resultWall_ = ctx.WallSeconds();
+            resultGame_ = ctx.engine.time().unscaled();
+        }
         ctx.finished = true;
     }
 
@@ -127,8 +150,8 @@ protected:
     bool playsTheLevel_ = false;  // the level's own waves only, and its figures printed
 
 private:
-    // The battle's figures as a player would tell them: clear time, lives lost, gold and score (printed
-    // when the level's own waves were played).
+    // The battle's figures as a player would tell them: clear time, lives lost, gold and score (printed,
+    // with the run's speed, when the level's own waves were played).
     void ReportFigures(ScenarioContext& ctx) {
         if (!LevelManager::instanceOrNull() || !PlayerMaster::instanceOrNull()) return;
         const LevelFigures f = LevelRun::Figures(resultFrame_ >= 0);
@@ -136,7 +159,32 @@ private:
         ctx.result["clearSeconds"] = f.clearSeconds;
         ctx.result["livesLost"] = f.livesLost;
         ctx.result["gold"] = f.gold;
-        if (playsTheLevel_) std::printf("%s\n", f.Line().c_str());
+        if (!playsTheLevel_) return;
+        std::printf("%s\n", f.Line().c_str());
+        ReportTiming(ctx);
+    }
+
+    // How fast the run went, in wall-clock seconds; an unfinished battle is timed to the last frame.
+    void ReportTiming(ScenarioContext& ctx) {
+        if (battleStartWall_ < 0) return;
+        const double endWall = resultWall_ >= 0 ? resultWall_ : ctx.WallSeconds();
+        const double endGame = resultWall_ >= 0 ? resultGame_ : ctx.engine.time().unscaled();
+        const double wall = std::max(endWall - battleStartWall_, 1e-9);
+        const double game = endGame - battleStartGame_;
+        const double ratio = game / wall;
+        auto number = [](double v, int decimals) {
+            return nlohmann::ordered_json::parse(eng::text::FormatFixed(v, decimals));
+        };
+        nlohmann::ordered_json timing;
+        timing["bootSeconds"] = number(bootWall_, 4);
+        timing["loadSeconds"] = number(battleStartWall_ - bootWall_, 4);
+        timing["battleSeconds"] = number(wall, 4);
+        timing["battleGameSeconds"] = number(game, 3);
+        timing["realtimeRatio"] = number(ratio, 1);
+        ctx.result["timing"] = timing;
+        std::printf("battle: %s s of game in %s s of wall time, %s x real time (start-up %s s before it)\n",
+                    eng::text::FormatFixed(game, 1).c_str(), eng::text::FormatFixed(wall, 3).c_str(),
+                    eng::text::FormatFixed(ratio, 0).c_str(), eng::text::FormatFixed(battleStartWall_, 3).c_str());
     }
 
     // The battle scene is in: its waves replaced when asked, and the hazards set going.
@@ -169,6 +217,9 @@ private:
     eng::Ref<HazardSpawner> spawner_;
     bool battleSeen_ = false;
     long resultFrame_ = -1;
+    // Wall-clock seconds since the runner's start (-1: not yet) and game seconds, for `timing`.
+    double bootWall_ = -1, battleStartWall_ = -1, resultWall_ = -1;
+    double battleStartGame_ = 0, resultGame_ = 0;
 };
 
 // A level as the game plays it, with its own waves (fly it with --autopilot), and its figures printed.

@@ -114,9 +114,12 @@ TEST(LevelOne, AnIdleShipLosesItAndTheAutopilotClearsIt) {
     const std::string level1 = "--scenario play --level 1 --difficulty 1 --seed 42";
     auto flown = RunHeadlessWith("", level1 + " --autopilot --expect view=WinView --expect data.currentLevel=2");
     ASSERT_EQ(flown.exitCode, 0) << flown.out;
-    const nlohmann::json j = ResultOf(flown.out);
+    nlohmann::json j = ResultOf(flown.out);
     EXPECT_EQ(j.value("livesLost", -1), 0);
-    EXPECT_EQ(ResultOf(RunHeadlessWith("", level1 + " --autopilot").out), j);
+    nlohmann::json again = ResultOf(RunHeadlessWith("", level1 + " --autopilot").out);
+    j.erase("timing");  // wall-clock seconds, the one part that differs from run to run
+    again.erase("timing");
+    EXPECT_EQ(again, j);
     auto idle = RunHeadlessWith("", level1 + " --expect view=LoseView --expect data.currentLevel=1");
     EXPECT_EQ(idle.exitCode, 0) << idle.out;
 }
