@@ -36,9 +36,9 @@ void FillRect(eng::Image& image, int x0, int y0, int x1, int y1, Rgba8 colour) {
 }
 
 Rgba8 ColourOf(const BalanceRow& row) {
-    if (row.result == "won") return kWon;
-    if (row.result == "lost") return kLost;
-    if (row.result == "unfinished") return kUnfinished;
+    if (row.figures.outcome == "won") return kWon;
+    if (row.figures.outcome == "lost") return kLost;
+    if (row.figures.outcome == "unfinished") return kUnfinished;
     return kSkipped;
 }
 
@@ -96,9 +96,9 @@ eng::Image BalanceChart::Draw(const std::vector<BalanceRow>& rows, const std::st
     double mostSeconds = 0, mostGold = 0;
     int mostLives = 0;
     for (const BalanceRow& r : rows) {
-        mostSeconds = std::max(mostSeconds, r.clearSeconds);
-        mostGold = std::max(mostGold, static_cast<double>(r.gold));
-        mostLives = std::max(mostLives, r.livesLost);
+        mostSeconds = std::max(mostSeconds, r.figures.clearSeconds);
+        mostGold = std::max(mostGold, static_cast<double>(r.figures.gold));
+        mostLives = std::max(mostLives, r.figures.livesLost);
     }
     double secondsTop = 0, secondsStep = 0, goldTop = 0, goldStep = 0;
     Axis(mostSeconds, 6, secondsTop, secondsStep);
@@ -134,16 +134,17 @@ eng::Image BalanceChart::Draw(const std::vector<BalanceRow>& rows, const std::st
     std::vector<eng::Vec2> goldPoints;
     for (size_t i = 0; i < rows.size(); ++i) {
         const BalanceRow& r = rows[i];
+        const LevelFigures& f = r.figures;
         const int cx = kLeft + 4 + static_cast<int>(slot * (static_cast<double>(i) + 0.5));
         const int x0 = cx - barWidth / 2;
-        const int top = r.Played() ? std::min(kBottom - 2, secondsY(r.clearSeconds)) : kBottom - 8;
+        const int top = r.Played() ? std::min(kBottom - 2, secondsY(f.clearSeconds)) : kBottom - 8;
         FillRect(image, x0, top, x0 + barWidth, kBottom, ColourOf(r));
-        for (int life = 0; life < r.livesLost; ++life) {
+        for (int life = 0; life < f.livesLost; ++life) {
             const float y = static_cast<float>(top - 9 - life * 13);
             painter.FillCircle({static_cast<float>(cx), y}, 5, ToColor(kLife));
         }
-        Centred(image, cx, kBottom + 12, std::to_string(r.level), r.Played() ? kText : kSkipped, slot >= 26 ? 2 : 1);
-        if (r.Played()) goldPoints.push_back({static_cast<float>(cx), static_cast<float>(goldY(r.gold))});
+        Centred(image, cx, kBottom + 12, std::to_string(f.level), r.Played() ? kText : kSkipped, slot >= 26 ? 2 : 1);
+        if (r.Played()) goldPoints.push_back({static_cast<float>(cx), static_cast<float>(goldY(f.gold))});
     }
     for (size_t i = 1; i < goldPoints.size(); ++i) painter.Line(goldPoints[i - 1], goldPoints[i], 3, ToColor(kGold));
     for (const eng::Vec2& p : goldPoints) painter.FillCircle(p, 4.5f, ToColor(kGold));

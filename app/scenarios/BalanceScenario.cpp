@@ -57,17 +57,10 @@ constexpr double kLevelSecondsLimit = 900;  // a battle still running after this
 // The row as its progress line; a flown level also says how long it took to run.
 void PrintRow(const BalanceRow& row, double wallSeconds = 0) {
     if (row.Played()) {
-        LevelFigures f;
-        f.level = row.level;
-        f.outcome = row.result;
-        f.clearSeconds = row.clearSeconds;
-        f.livesLost = row.livesLost;
-        f.gold = row.gold;
-        f.score = row.score;
-        std::printf("%s (ship power %d, limit %d; run in %s s)\n", f.Line().c_str(), row.shipPower, row.shipLimit,
-                    eng::text::FormatFixed(wallSeconds, 2).c_str());
+        std::printf("%s (ship power %d, limit %d; run in %s s)\n", row.figures.Line().c_str(), row.shipPower,
+                    row.shipLimit, eng::text::FormatFixed(wallSeconds, 2).c_str());
     } else {
-        std::printf("level %d: skipped, %s\n", row.level, row.reason.c_str());
+        std::printf("level %d: skipped, %s\n", row.figures.level, row.reason.c_str());
     }
     std::fflush(stdout);
 }
@@ -97,9 +90,9 @@ public:
         if (!fault.empty()) return ctx.Fail(fault);
         for (int level : levels) {
             BalanceRow row;
-            row.level = level;
+            row.figures.level = level;
             row.reason = BalancePlan::WhyNotBuilt(tables, level);
-            row.result = row.reason.empty() ? "" : "skipped";
+            row.figures.outcome = row.reason.empty() ? "unplayed" : "skipped";
             rows_.push_back(row);
         }
         if (!NextLevel()) {
@@ -117,17 +110,12 @@ public:
         const bool ended = LevelRun::ResultShown();
         LevelManager* lm = LevelManager::instanceOrNull();
         if (!ended && !(lm && lm->norm.playTime >= kLevelSecondsLimit)) return;
-        const LevelFigures f = LevelRun::Figures(ended);
         BalanceRow& row = rows_[current_];
-        row.result = f.outcome;
-        row.clearSeconds = f.clearSeconds;
-        row.livesLost = f.livesLost;
-        row.gold = f.gold;
-        row.score = f.score;
+        row.figures = LevelRun::Figures(ended);
         PrintRow(row, ctx.WallSeconds() - levelStartWall_);
         levelStartWall_ = ctx.WallSeconds();
         // The next try of the level would come later; the player goes on from the level reached.
-        DataAPIController::ins().UpdateCurrentLevel(row.level);
+        DataAPIController::ins().UpdateCurrentLevel(row.figures.level);
         if (!NextLevel()) {
             ctx.finished = true;
             return;
@@ -141,21 +129,22 @@ public:
         nlohmann::ordered_json table = nlohmann::ordered_json::array();
         int won = 0, lost = 0, unfinished = 0, skipped = 0;
         for (const BalanceRow& r : rows_) {
+            const LevelFigures& f = r.figures;
             nlohmann::ordered_json j;
-            j["level"] = r.level;
-            j["result"] = r.result.empty() ? "unplayed" : r.result;
-            j["clearSeconds"] = r.clearSeconds;
-            j["livesLost"] = r.livesLost;
-            j["gold"] = r.gold;
-            j["score"] = r.score;
+            j["level"] = f.level;
+            j["result"] = f.outcome;
+            j["clearSeconds"] = f.clearSeconds;
+            j["livesLost"] = f.livesLost;
+            j["gold"] = f.gold;
+            j["score"] = f.score;
             j["shipPower"] = r.shipPower;
             j["shipLimit"] = r.shipLimit;
             if (!r.reason.empty()) j["reason"] = r.reason;
             table.push_back(j);
-            won += r.result == "won";
-            lost += r.result == "lost";
-            unfinished += r.result == "unfinished";
-            skipped += r.result == "skipped";
+            won += f.outcome == "won";
+            lost += f.outcome == "lost";
+            unfinished += f.outcome == "unfinished";
+            skipped += f.outcome == "skipped";
         }
         ctx.result["difficulty"] = choice_.difficulty;
         ctx.result["levelsWon"] = won;
@@ -191,15 +180,15 @@ private:
     bool NextLevel() {
         current_ = started_ ? current_ + 1 : 0;
         started_ = true;
-        while (current_ < rows_.size() && rows_[current_].result == "skipped") {
+        while (current_ < rows_.size() && rows_[current_].figures.outcome == "skipped") {
             PrintRow(rows_[current_]);
             if (DataAPIController* data = DataAPIController::instanceOrNull(); data && data->dataModel())
-                data->UpdateCurrentLevel(rows_[current_].level);
+                data->UpdateCurrentLevel(rows_[current_].figures.level);
             ++current_;
         }
         if (current_ >= rows_.size()) return false;
         SpendGold();
-        choice_.level = rows_[current_].level;
+        choice_.level = rows_[current_].figures.level;
         choice_.Apply();
         return true;
     }
@@ -227,10 +216,11 @@ private:
         const std::string csvPath = (dir / "balance.csv").string();
         std::ofstream csv(csvPath, std::ios::binary);
         csv << "level,result,clear_seconds,lives_lost,gold,score,ship_power,ship_limit,reason\n";
-        for (const BalanceRow& r : rows_)
-            csv << r.level << ',' << (r.result.empty() ? "unplayed" : r.result) << ','
-                << eng::text::FormatFixed(r.clearSeconds, 1) << ',' << r.livesLost << ',' << r.gold << ',' << r.score << ','
-                << r.shipPower << ',' << r.shipLimit << ',' << CsvField(r.reason) << '\n';
+        for (const BalanceRow& r : rows_) {
+            const LevelFigures& f = r.figures;
+            csv << f.level << ',' << f.outcome << ',' << eng::text::FormatFixed(f.clearSeconds, 1) << ',' << f.livesLost << ','
+                << f.gold << ',' << f.score << ',' << r.shipPower << ',' << r.shipLimit << ',' << CsvField(r.reason) << '\n';
+        }
         csv.close();
         if (!csv) ctx.Fail("could not write " + csvPath);
         static const char* const kDifficulty[] = {"", "NORMAL", "HARD", "NIGHTMARE"};

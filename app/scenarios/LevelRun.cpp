@@ -4,7 +4,6 @@
 
 #include "app/scenarios/LocalAdverts.h"
 #include "engine/app/Engine.h"
-#include "engine/base/Text.h"
 #include "engine/object/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -20,12 +19,6 @@
 #include "game/ui/ViewManager.h"
 
 namespace orbitwing {
-
-std::string LevelFigures::Line() const {
-    return "level " + std::to_string(level) + ": " + outcome + " after " + eng::text::FormatFixed(clearSeconds, 1) +
-           " s, " + std::to_string(livesLost) + " lives lost, " + eng::text::FormatGrouped(gold) + " gold, " +
-           eng::text::FormatGrouped(score) + " score";
-}
 
 std::string LevelRun::Boot(eng::Engine& engine, uint64_t seed, std::function<void()> onBattle) {
     if (!engine.scenes().LoadNow(ScenceConfig::BOOT_SCENCE)) return "the Boot scene did not load";

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "app/scenarios/LevelFigures.h"
+
 namespace eng {
 class Engine;
 }
@@ -14,19 +16,6 @@ class Engine;
 namespace orbitwing {
 
 class LocalAdverts;
-
-// How one battle ended, in a player's words.
-struct LevelFigures {
-    int level = 0;
-    std::string outcome = "unfinished";  // "won", "lost" or "unfinished"
-    double clearSeconds = 0;             // the battle's play time, to a tenth of a second
-    int livesLost = 0;                   // hits the ship took
-    int gold = 0;                        // what the battle paid (0 while it runs)
-    int64_t score = 0;
-
-    // "level 1: won after 80.2 s, 0 lives lost, 1,234 gold, 5,600 score"
-    std::string Line() const;
-};
 
 class LevelRun {
 public:

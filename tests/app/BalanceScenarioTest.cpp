@@ -80,9 +80,9 @@ TEST(BalanceChart, AxisStepsAreRound) {
 
 TEST(BalanceChart, BarsTakeTheColourOfTheirResult) {
     std::vector<BalanceRow> rows(3);
-    rows[0] = {1, "won", "", 60, 0, 500, 3600, 1, 1};
-    rows[1] = {2, "lost", "", 120, 3, 200, 1800, 2, 1};
-    rows[2] = {3, "skipped", "waves that do not play yet: x", 0, 0, 0, 0, 0, 0};
+    rows[0] = {{1, "won", 60, 0, 500, 3600}, "", 1, 1};
+    rows[1] = {{2, "lost", 120, 3, 200, 1800}, "", 2, 1};
+    rows[2] = {{3, "skipped", 0, 0, 0, 0}, "waves that do not play yet: x", 0, 0};
     const eng::Image chart = BalanceChart::Draw(rows, "TEST");
     ASSERT_EQ(chart.Width(), BalanceChart::kWidth);
     ASSERT_EQ(chart.Height(), BalanceChart::kHeight);
