@@ -2,6 +2,7 @@
 
 #include "game/core/QCameraExt.h"
 #include "game/core/QCoreExt.h"
+#include "game/enemy/NormalEnemyBase.h"
 #include "game/player/PlayerDumo.h"
 
 namespace orbitwing {
@@ -12,6 +13,15 @@ constexpr float kAuthoredViewHeight = 10;  // a 9:16 battle view of orthographic
 constexpr float kAuthoredViewWidth = 5.625f;
 
 }  // namespace
+
+std::vector<NormalEnemyBase*> SpinFormation::Steerable(const std::vector<eng::Ref<EnemyBase>>& enemies) {
+    std::vector<NormalEnemyBase*> out;
+    for (const eng::Ref<EnemyBase>& e : enemies) {
+        auto* normal = dynamic_cast<NormalEnemyBase*>(e.get());
+        if (normal != nullptr && !normal->isDeath && normal->controlled) out.push_back(normal);
+    }
+    return out;
+}
 
 void SpinFormation::Ring(int count, float radius, float step, std::vector<eng::Vec2>& out) {
     eng::Vec2 dir{0, 1};

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/object/Ref.h"
 #include "game/core/GameConstant.h"
 
 namespace orbitwing {
+
+class EnemyBase;
+class NormalEnemyBase;
 
 struct SpinFormation {
     static constexpr float kZeroGuard = 0.00001f;  // a vector shorter than this has no direction
@@ -31,6 +35,9 @@ struct SpinFormation {
         for (const auto& k : keyed) out.push_back(k.second);
         return out;
     }
+
+    // The enemies of the list a formation can steer now: alive normal enemies holding a control state.
+    static std::vector<NormalEnemyBase*> Steerable(const std::vector<eng::Ref<EnemyBase>>& enemies);
 
     // 360 / count in whole degrees (7 enemies: 51); 0 for an empty circle.
     static int WholeStep(int count) { return count > 0 ? 360 / count : 0; }

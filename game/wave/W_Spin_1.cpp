@@ -69,17 +69,10 @@ void W_Spin_1::OnUpdate() {
 }
 
 void W_Spin_1::LayOutRings() {
-    std::vector<NormalEnemyBase*> live;
-    for (const eng::Ref<EnemyBase>& e : enemies) {
-        auto* normal = dynamic_cast<NormalEnemyBase*>(e.get());
-        if (normal != nullptr && !normal->isDeath && normal->controlled) live.push_back(normal);
-    }
-    const std::vector<NormalEnemyBase*> ordered = SpinFormation::RandomOrder(live);
+    const std::vector<NormalEnemyBase*> ordered = SpinFormation::RandomOrder(SpinFormation::Steerable(enemies));
     const std::vector<eng::Vec2> offsets = RingOffsets(static_cast<int>(ordered.size()), innerRange, outterRange);
     for (size_t i = 0; i < ordered.size(); ++i) {
         NormalEnemyBase& enemy = *ordered[i];
-        // An enemy that left the formation on its way in rides the rings again from where it is.
-        if (enemy.transform().parent() != &transform()) enemy.transform().SetParent(&transform(), true);
         enemy.ToCustomStage(enemy.controlled.get(), std::any(offsets[i]));
     }
 }

@@ -59,11 +59,7 @@ void W_Spin_2::OnUpdate() {
 
 void W_Spin_2::LayOut() {
     isSetup = true;
-    std::vector<NormalEnemyBase*> live;
-    for (const eng::Ref<EnemyBase>& e : enemies) {
-        auto* normal = dynamic_cast<NormalEnemyBase*>(e.get());
-        if (normal != nullptr && !normal->isDeath && normal->controlled) live.push_back(normal);
-    }
+    const std::vector<NormalEnemyBase*> live = SpinFormation::Steerable(enemies);
     if (live.empty()) return;  // every enemy fell on the way in: nobody to deal out
     LayOutGroups(SpinFormation::RandomOrder(live));
 }
