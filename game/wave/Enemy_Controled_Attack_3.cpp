@@ -26,8 +26,7 @@ void Enemy_Controled_Attack_3::OnEnter(const std::any& data) {
     param = **record;
     formation = param.parent;
     Detach();
-    startPos = t.position();
-    timeCount = 0;
+    BeginLeg();
     stage = Enemy_Controled_Attack3_Stage::START;
     const float side = originPos.x < 0 ? -kRetreatSide : kRetreatSide;
     retreatPos = {side * FormationField::Width(), WavePosition().y, 0};
@@ -37,11 +36,11 @@ void Enemy_Controled_Attack_3::OnUpdate() {
     timeCount += eng::Time::deltaTime();
     switch (stage) {
         case Enemy_Controled_Attack3_Stage::START:
-            if (LerpTo(startPos, param.startPos, timeCount, moveToStartTime)) NextStage(Enemy_Controled_Attack3_Stage::ATTACK);
+            if (LerpTo(param.startPos, moveToStartTime)) NextStage(Enemy_Controled_Attack3_Stage::ATTACK);
             break;
         case Enemy_Controled_Attack3_Stage::ATTACK: {
             const eng::Vec3 bottom = param.startPos + eng::Vec3{0, -FormationField::Height(), 0};
-            if (LerpTo(startPos, bottom, timeCount, attackTime)) NextStage(Enemy_Controled_Attack3_Stage::RETREAT);
+            if (LerpTo(bottom, attackTime)) NextStage(Enemy_Controled_Attack3_Stage::RETREAT);
             break;
         }
         case Enemy_Controled_Attack3_Stage::RETREAT:
@@ -49,18 +48,9 @@ void Enemy_Controled_Attack_3::OnUpdate() {
             if (timeCount >= retreatTime) NextStage(Enemy_Controled_Attack3_Stage::TOORIGIN);
             break;
         case Enemy_Controled_Attack3_Stage::TOORIGIN:
-            if (LerpTo(startPos, WavePosition() + originPos, timeCount, originTime)) {
-                Rejoin();
-                sys->ToIdle();
-            }
+            if (LerpTo(WavePosition() + originPos, originTime)) ReturnToSlot();
             break;
     }
-}
-
-void Enemy_Controled_Attack_3::NextStage(Enemy_Controled_Attack3_Stage next) {
-    startPos = sys->transform().position();
-    timeCount = 0;
-    stage = next;
 }
 
 }  // namespace orbitwing

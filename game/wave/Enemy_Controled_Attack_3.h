@@ -17,12 +17,10 @@ class Enemy_Controled_Attack_3 : public Enemy_Controled_Sortie {
 public:
     using Enemy_Controled_Sortie::Enemy_Controled_Sortie;
 
-    float timeCount = 0;          // seconds into the current stage
     float moveToStartTime = 1;    // seconds to the line-up point
     float attackTime = 1.5f;      // seconds of the dive
     float retreatTime = 0.5f;     // seconds waiting off the side
     float originTime = 1;         // seconds back to the slot
-    eng::Vec3 startPos;           // where the current stage began, world space
     eng::Vec3 retreatPos;         // off the side of the slot's half, at the formation's height
     bool isSetup = false;         // the slot has been taken (on the first entry only)
     Enemy_Controled_Attack3_Param param;
@@ -33,7 +31,10 @@ public:
     void OnUpdate() override;  // one step of the current stage
 
 private:
-    void NextStage(Enemy_Controled_Attack3_Stage next);  // the new stage starts from here, at 0 s
+    void NextStage(Enemy_Controled_Attack3_Stage next) {  // the next stage starts from here, at 0 s
+        BeginLeg();
+        stage = next;
+    }
 };
 
 }  // namespace orbitwing

@@ -30,8 +30,7 @@ void Enemy_Controled_Pingpong::OnEnter(const std::any& data) {
     }
     param = **record;
     eng::Transform& t = sys->transform();
-    startPos = t.position();
-    timeCount = 0;
+    BeginLeg();
     stage = Enemy_Controled_PingPong_Stage::START;
     startGotoPos = {GameConstant::rnd.Range(param.minX, param.maxX), param.startY, 0};
     originPos = t.localPosition();
@@ -43,28 +42,19 @@ void Enemy_Controled_Pingpong::OnUpdate() {
     timeCount += eng::Time::deltaTime();
     switch (stage) {
         case Enemy_Controled_PingPong_Stage::START:
-            if (LerpTo(startPos, startGotoPos, timeCount, moveToStartTime)) {
+            if (LerpTo(startGotoPos, moveToStartTime)) {
                 const eng::Vec3 player = FormationField::PlayerPosition();
                 attackPoint = player + LungeDirection(sys->transform().position(), player) * overDistance;
                 NextStage(Enemy_Controled_PingPong_Stage::ATTACK);
             }
             break;
         case Enemy_Controled_PingPong_Stage::ATTACK:
-            if (LerpTo(startPos, attackPoint, timeCount, attackTime)) NextStage(Enemy_Controled_PingPong_Stage::RETREAT);
+            if (LerpTo(attackPoint, attackTime)) NextStage(Enemy_Controled_PingPong_Stage::RETREAT);
             break;
         case Enemy_Controled_PingPong_Stage::RETREAT:
-            if (LerpTo(startPos, WavePosition() + originPos, timeCount, retreatTime)) {
-                Rejoin();
-                sys->ToIdle();
-            }
+            if (LerpTo(WavePosition() + originPos, retreatTime)) ReturnToSlot();
             break;
     }
-}
-
-void Enemy_Controled_Pingpong::NextStage(Enemy_Controled_PingPong_Stage next) {
-    startPos = sys->transform().position();
-    timeCount = 0;
-    stage = next;
 }
 
 }  // namespace orbitwing

@@ -19,11 +19,9 @@ public:
 
     static constexpr float overDistance = 1.5f;  // how far past the player a lunge ends
 
-    float timeCount = 0;        // seconds into the current stage
     float moveToStartTime = 1;  // seconds to the band
     float attackTime = 2;       // seconds of the lunge
     float retreatTime = 2;      // seconds back to the slot
-    eng::Vec3 startPos;         // where the current stage began, world space
     eng::Vec3 startGotoPos;     // its point of the band
     eng::Vec3 attackPoint;      // where the lunge ends, fixed when it begins
     Enemy_Controled_PingPong_Param param;
@@ -35,7 +33,10 @@ public:
     void OnUpdate() override;  // one step of the current stage
 
 private:
-    void NextStage(Enemy_Controled_PingPong_Stage next);  // the new stage starts from here, at 0 s
+    void NextStage(Enemy_Controled_PingPong_Stage next) {  // the next stage starts from here, at 0 s
+        BeginLeg();
+        stage = next;
+    }
 };
 
 }  // namespace orbitwing

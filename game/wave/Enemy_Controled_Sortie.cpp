@@ -12,10 +12,20 @@ void Enemy_Controled_Sortie::OnExit() {
     if (outOfFormation && !sys->isDeath) Rejoin();
 }
 
-bool Enemy_Controled_Sortie::LerpTo(eng::Vec3 from, eng::Vec3 to, float elapsed, float duration) {
-    const float fraction = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
-    sys->transform().SetPosition(from + (to - from) * fraction);
+bool Enemy_Controled_Sortie::LerpTo(eng::Vec3 to, float duration) {
+    const float fraction = duration > 0 ? std::clamp(timeCount / duration, 0.0f, 1.0f) : 1.0f;
+    sys->transform().SetPosition(startPos + (to - startPos) * fraction);
     return fraction >= 1;
+}
+
+void Enemy_Controled_Sortie::BeginLeg() {
+    startPos = sys->transform().position();
+    timeCount = 0;
+}
+
+void Enemy_Controled_Sortie::ReturnToSlot() {
+    Rejoin();
+    sys->ToIdle();
 }
 
 eng::Vec3 Enemy_Controled_Sortie::WavePosition() const {

@@ -15,15 +15,19 @@ class Enemy_Controled_Sortie : public Enemy_Controlled_Base {
 public:
     using Enemy_Controlled_Base::Enemy_Controlled_Base;
 
+    float timeCount = 0;  // seconds into the current leg
+    eng::Vec3 startPos;   // where the current leg began, world space
     eng::Vec3 originPos;  // its local position in the formation, its slot
 
     // Leaving the state other than by dying puts the enemy back in its slot.
     void OnExit() override;
 
 protected:
-    // Places the enemy at from + (to - from) x clamp(elapsed / duration, 0, 1); true once the fraction
-    // is 1 (at once for a duration of 0 or less).
-    bool LerpTo(eng::Vec3 from, eng::Vec3 to, float elapsed, float duration);
+    // Places the enemy at startPos + (to - startPos) x clamp(timeCount / duration, 0, 1); true once the
+    // fraction is 1 (at once for a duration of 0 or less).
+    bool LerpTo(eng::Vec3 to, float duration);
+    void BeginLeg();      // the next leg starts where the enemy is, at 0 s
+    void ReturnToSlot();  // rejoins the formation in its slot and idles
     // The formation's frame in world space: the wave's position, or the origin once the wave is gone.
     eng::Vec3 WavePosition() const;
     void Detach();   // out of the formation, keeping its world position

@@ -1,6 +1,5 @@
 #include "game/wave/W_Attack_3.h"
 
-#include <memory>
 #include <utility>
 
 #include "game/core/GameUltis.h"
@@ -24,8 +23,7 @@ W_Attack_3::W_Attack_3() {
 }
 
 void W_Attack_3::SetupForEachEnemy(EnemyBase& enemy) {
-    if (auto* normal = dynamic_cast<NormalEnemyBase*>(&enemy))
-        normal->controlled = std::make_unique<Enemy_Controled_Attack_3>(*normal);
+    GiveControlState<Enemy_Controled_Attack_3>(enemy);
 }
 
 void W_Attack_3::ExtraSetup() {

@@ -4,6 +4,7 @@
 // waitForAttack into the sway, then one every waitForAttack. Each kind says what a sortie does.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     void OnSwayUpdate() override;  // counts to the next sortie
 
 protected:
+    // Gives a normal enemy the control state of type State it flies its sorties in; other enemies fly none.
+    template <class State>
+    static void GiveControlState(EnemyBase& enemy) {
+        if (auto* normal = dynamic_cast<NormalEnemyBase*>(&enemy)) normal->controlled = std::make_unique<State>(*normal);
+    }
     virtual void Attack() = 0;  // one sortie
     void RemoveDeadEnemies();   // drops the dead (and destroyed) from the alive list
     // Orders the alive list by one integer drawn from the gameplay stream per enemy and puts the first

@@ -1,7 +1,6 @@
 #include "game/wave/W_Attack_Pingpong.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "game/core/GameUltis.h"
@@ -26,8 +25,7 @@ W_Attack_Pingpong::W_Attack_Pingpong() {
 }
 
 void W_Attack_Pingpong::SetupForEachEnemy(EnemyBase& enemy) {
-    if (auto* normal = dynamic_cast<NormalEnemyBase*>(&enemy))
-        normal->controlled = std::make_unique<Enemy_Controled_Pingpong>(*normal);
+    GiveControlState<Enemy_Controled_Pingpong>(enemy);
 }
 
 void W_Attack_Pingpong::Attack() {
