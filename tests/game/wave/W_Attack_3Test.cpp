@@ -18,11 +18,11 @@ namespace {
 using test::Enemies;
 using test::FormationWorld;
 using test::InSortie;
-using Stage = Enemy_Controled_Attack3_Stage;
+using DiveStage = Enemy_Controled_Attack3_Stage;
 
-constexpr float kEps = 1e-4f;
+constexpr float kDiveEps = 1e-4f;
 
-void ExpectNear(eng::Vec3 got, eng::Vec3 want, float eps = kEps) {
+void ExpectAt(eng::Vec3 got, eng::Vec3 want, float eps = kDiveEps) {
     EXPECT_NEAR(got.x, want.x, eps);
     EXPECT_NEAR(got.y, want.y, eps);
     EXPECT_NEAR(got.z, want.z, eps);
@@ -30,7 +30,7 @@ void ExpectNear(eng::Vec3 got, eng::Vec3 want, float eps = kEps) {
 
 Enemy_Controled_Attack_3& DiveOf(NormalEnemyBase& e) { return *dynamic_cast<Enemy_Controled_Attack_3*>(e.controlled.get()); }
 
-void Kill(NormalEnemyBase& e) { e.OnDamage(DamageInfor{e.hp}); }
+void KillDuck(NormalEnemyBase& e) { e.OnDamage(DamageInfor{e.hp}); }
 
 TEST(W_Attack_3, TheFirstDiveComesHalfAWaitIntoTheSwayThenOneEveryWait) {
     FormationWorld world;
@@ -90,7 +90,7 @@ TEST(W_Attack_3, ADiverLinesUpDivesWaitsOffItsSlotsSideAndFliesBackIntoItsSlot) 
         NormalEnemyBase& diver = *wave.usedEnemies[i];
         Enemy_Controled_Attack_3& dive = DiveOf(diver);
         const eng::Vec3 slot = dive.originPos;
-        ExpectNear(dive.param.startPos, lineUp[i]);
+        ExpectAt(dive.param.startPos, lineUp[i]);
         EXPECT_EQ(diver.transform().parent(), nullptr);
         EXPECT_FLOAT_EQ(dive.retreatPos.x, slot.x < 0 ? -0.7f * W : 0.7f * W);  // off its slot's side
         EXPECT_GT(std::abs(dive.retreatPos.x), W / 2);
@@ -99,8 +99,8 @@ TEST(W_Attack_3, ADiverLinesUpDivesWaitsOffItsSlotsSideAndFliesBackIntoItsSlot) 
     NormalEnemyBase& diver = *wave.usedEnemies[0];
     Enemy_Controled_Attack_3& dive = DiveOf(diver);
     const eng::Vec3 slot = dive.originPos;
-    Stage seen = Stage::START;
-    std::vector<Stage> order{Stage::START};
+    DiveStage seen = DiveStage::START;
+    std::vector<DiveStage> order{DiveStage::START};
     double back = 0;
     for (int f = 0; f < 400 && diver.currentState == &dive; ++f) {
         world.host().Frame();
@@ -109,15 +109,15 @@ TEST(W_Attack_3, ADiverLinesUpDivesWaitsOffItsSlotsSideAndFliesBackIntoItsSlot) 
         seen = dive.stage;
         order.push_back(seen);
         const eng::Vec3 at = diver.transform().position();
-        if (seen == Stage::ATTACK) ExpectNear(at, lineUp[0]);
-        if (seen == Stage::RETREAT) ExpectNear(at, lineUp[0] + eng::Vec3{0, -H, 0});  // one screen height down
-        if (seen == Stage::TOORIGIN) ExpectNear(at, dive.retreatPos);
+        if (seen == DiveStage::ATTACK) ExpectAt(at, lineUp[0]);
+        if (seen == DiveStage::RETREAT) ExpectAt(at, lineUp[0] + eng::Vec3{0, -H, 0});  // one screen height down
+        if (seen == DiveStage::TOORIGIN) ExpectAt(at, dive.retreatPos);
     }
-    EXPECT_EQ(order, (std::vector<Stage>{Stage::START, Stage::ATTACK, Stage::RETREAT, Stage::TOORIGIN}));
+    EXPECT_EQ(order, (std::vector<DiveStage>{DiveStage::START, DiveStage::ATTACK, DiveStage::RETREAT, DiveStage::TOORIGIN}));
     EXPECT_NEAR(back, 1 + 1.5 + 0.5 + 1, 5 * world.host().frameTime());
     EXPECT_EQ(diver.currentState, diver.idleState);
     EXPECT_EQ(diver.transform().parent(), &wave.transform());
-    ExpectNear(diver.transform().localPosition(), slot);
+    ExpectAt(diver.transform().localPosition(), slot);
 }
 
 TEST(W_Attack_3, BelowThreeEnemiesTheFormationNeverDivesAndKeepsSwaying) {
@@ -126,7 +126,7 @@ TEST(W_Attack_3, BelowThreeEnemiesTheFormationNeverDivesAndKeepsSwaying) {
         FormationWorld world;
         auto& wave = world.PlayUntilSway<W_Attack_3>(FormationWorld::Row(WaveType::ATK_3, 6));
         std::vector<NormalEnemyBase*> all = Enemies(wave);
-        for (int i = left; i < 6; ++i) Kill(*all[static_cast<size_t>(i)]);
+        for (int i = left; i < 6; ++i) KillDuck(*all[static_cast<size_t>(i)]);
         std::vector<eng::Vec3> slots;
         for (int i = 0; i < left; ++i) slots.push_back(all[static_cast<size_t>(i)]->transform().localPosition());
         float lo = 0, hi = 0;
@@ -171,7 +171,7 @@ TEST(W_Attack_3, ADiverCalledBackMidDiveRejoinsAtItsSlot) {
     world.host().Seconds(1.5);  // diving
     NormalEnemyBase& diver = *wave.usedEnemies[1];
     const eng::Vec3 slot = DiveOf(diver).originPos;
-    ASSERT_EQ(DiveOf(diver).stage, Stage::ATTACK);
+    ASSERT_EQ(DiveOf(diver).stage, DiveStage::ATTACK);
     diver.ToIdle();
     EXPECT_EQ(diver.transform().parent(), &wave.transform());
     EXPECT_EQ(diver.transform().localPosition(), slot);
@@ -183,7 +183,7 @@ TEST(W_Attack_3, ADiverKilledMidDiveStaysDeadAndTheWaveStillEndsAndTearsDown) {
     world.SecondsUntil([&] { return !InSortie(wave).empty(); });
     world.host().Seconds(1.5);
     eng::Ref<NormalEnemyBase> victim = wave.usedEnemies[0];
-    Kill(*victim);
+    KillDuck(*victim);
     EXPECT_TRUE(victim->isDeath);
     EXPECT_EQ(victim->transform().parent(), nullptr);  // fell where it was hit, out of the formation
     EXPECT_FALSE(victim->node().activeSelf());
@@ -200,7 +200,7 @@ TEST(W_Attack_3, ADiverKilledMidDiveStaysDeadAndTheWaveStillEndsAndTearsDown) {
     for (NormalEnemyBase* e : Enemies(wave)) {
         if (e->isDeath) continue;
         EXPECT_FALSE(wave.IsOver());
-        Kill(*e);
+        KillDuck(*e);
     }
     EXPECT_TRUE(wave.IsOver());
     eng::Ref<eng::Node> waveNode(&wave.node());

@@ -21,7 +21,7 @@ namespace {
 using test::Enemies;
 using test::FormationWorld;
 using test::InSortie;
-using Stage = Enemy_Controled_PingPong_Stage;
+using LungeStage = Enemy_Controled_PingPong_Stage;
 
 Enemy_Controled_Pingpong& LungeOf(NormalEnemyBase& e) { return *dynamic_cast<Enemy_Controled_Pingpong*>(e.controlled.get()); }
 
@@ -38,7 +38,7 @@ TEST(W_Attack_Pingpong, UpToFiveLungeOneSecondIntoTheSwayThenEveryTwo) {
     EXPECT_GE(now.size(), 5u);
     for (int i : lunging) {
         EXPECT_NE(std::find(now.begin(), now.end(), i), now.end());
-        EXPECT_NE(LungeOf(*Enemies(wave)[static_cast<size_t>(i)]).stage, Stage::START);
+        EXPECT_NE(LungeOf(*Enemies(wave)[static_cast<size_t>(i)]).stage, LungeStage::START);
     }
 }
 
@@ -75,7 +75,7 @@ TEST(W_Attack_Pingpong, ALungeEndsBeyondWhereThePlayerWasWhenItBeganWhateverTheP
     NormalEnemyBase& lunger = *Enemies(wave)[static_cast<size_t>(InSortie(wave)[0])];
     Enemy_Controled_Pingpong& lunge = LungeOf(lunger);
     const eng::Vec3 slot = lunge.originPos;
-    world.SecondsUntil([&] { return lunge.stage == Stage::ATTACK; });
+    world.SecondsUntil([&] { return lunge.stage == LungeStage::ATTACK; });
     const eng::Vec3 from = lunger.transform().position();
     EXPECT_NEAR(from.x, lunge.startGotoPos.x, 1e-4);
     EXPECT_NEAR(from.y, lunge.startGotoPos.y, 1e-4);
@@ -85,7 +85,7 @@ TEST(W_Attack_Pingpong, ALungeEndsBeyondWhereThePlayerWasWhenItBeganWhateverTheP
     EXPECT_NEAR(lunge.attackPoint.y, want.y, 1e-4);
     EXPECT_NEAR((lunge.attackPoint - player).Length(), 1.5f, 1e-4);
     world.player().transform().SetPosition({-2, -4, 0});  // the player dodges
-    world.SecondsUntil([&] { return lunge.stage == Stage::RETREAT; });
+    world.SecondsUntil([&] { return lunge.stage == LungeStage::RETREAT; });
     const eng::Vec3 end = lunger.transform().position();
     EXPECT_NEAR(end.x, want.x, 1e-4);
     EXPECT_NEAR(end.y, want.y, 1e-4);
@@ -100,7 +100,7 @@ TEST(W_Attack_Pingpong, EnemiesStillOnALungeSitThePickOut) {
     auto& wave = world.PlayUntilSway<W_Attack_Pingpong>(FormationWorld::Row(WaveType::ATK_PINGPONG, 3));
     std::vector<NormalEnemyBase*> all = Enemies(wave);
     std::map<NormalEnemyBase*, int> entries;
-    std::map<NormalEnemyBase*, Stage> last;
+    std::map<NormalEnemyBase*, LungeStage> last;
     std::map<NormalEnemyBase*, bool> wasOut;
     int restarts = 0;
     // 1 s to the first pick, 5 s a lunge: the picks at 3 s and 5 s find all three busy; 7 s takes them again.
@@ -108,9 +108,9 @@ TEST(W_Attack_Pingpong, EnemiesStillOnALungeSitThePickOut) {
         world.host().Frame();
         for (NormalEnemyBase* e : all) {
             const bool out = e->currentState == e->controlled.get();
-            const Stage stage = LungeOf(*e).stage;
+            const LungeStage stage = LungeOf(*e).stage;
             if (out && !wasOut[e]) ++entries[e];
-            if (out && wasOut[e] && stage == Stage::START && last[e] != Stage::START) ++restarts;
+            if (out && wasOut[e] && stage == LungeStage::START && last[e] != LungeStage::START) ++restarts;
             wasOut[e] = out;
             last[e] = stage;
         }
@@ -144,10 +144,10 @@ TEST(Enemy_Controled_Pingpong, ALungeFromThePlayersOwnPositionEndsOnThePlayer) {
     Enemy_Controled_PingPong_Param band{0.5f, 0.5f, -2, &formation};
     duck.ToCustomStage(duck.controlled.get(), &std::as_const(band));
     auto& lunge = LungeOf(duck);
-    world.field.host().Until([&] { return lunge.stage == Stage::ATTACK; }, 200);
+    world.field.host().Until([&] { return lunge.stage == LungeStage::ATTACK; }, 200);
     EXPECT_EQ(lunge.attackPoint, (eng::Vec3{0.5f, -2, 0}));
     world.Seconds(2.1);
-    EXPECT_EQ(lunge.stage, Stage::RETREAT);
+    EXPECT_EQ(lunge.stage, LungeStage::RETREAT);
     EXPECT_FALSE(std::isnan(duck.transform().position().x));
 }
 
