@@ -26,9 +26,8 @@ namespace {
 
 // Kinds whose wave behaviours are still being built; their files are shipped and checked all the same.
 const std::set<WaveType> kPendingKinds = {
-    WaveType::BOSS,         WaveType::ATK_3,
-    WaveType::FALL_RANDOM,
-    WaveType::FALL_RANDOM_PATTERN, WaveType::FALL_FIXED_PATTERN, WaveType::ATK_PINGPONG,
+    WaveType::BOSS,         WaveType::FALL_RANDOM,
+    WaveType::FALL_RANDOM_PATTERN, WaveType::FALL_FIXED_PATTERN,
     WaveType::FALL_DIAGNOSIS_LEFT, WaveType::FALL_DIAGNOSIS_RIGHT,
     WaveType::CLEAR_OUT_ELECTRIC,
 };
