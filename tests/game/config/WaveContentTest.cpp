@@ -27,9 +27,9 @@ namespace {
 // Kinds whose wave behaviours are still being built; their files are shipped and checked all the same.
 const std::set<WaveType> kPendingKinds = {
     WaveType::BOSS,         WaveType::ATK_3,          WaveType::SPIN_1,
-    WaveType::SPIN_2,       WaveType::SPIN_3,         WaveType::FALL_RANDOM,
-    WaveType::FALL_RANDOM_PATTERN, WaveType::FALL_FIXED_PATTERN, WaveType::ATK_PINGPONG,
-    WaveType::SPIN_CENTER,  WaveType::FALL_DIAGNOSIS_LEFT, WaveType::FALL_DIAGNOSIS_RIGHT,
+    WaveType::SPIN_2,       WaveType::SPIN_3,
+    WaveType::ATK_PINGPONG,
+    WaveType::SPIN_CENTER,
     WaveType::CLEAR_OUT_ELECTRIC,
 };
 // Enemy templates of the falling waves, still being built; until they arrive their names are checked
