@@ -273,13 +273,13 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
             ++ran;
             scenario->OnFrame(ctx);
         }
+        scenario->Report(ctx);  // first: a scenario counting the run's allocations stops before the result is built
         result["scenario"] = o.scenario;
         result["seed"] = o.seed;
         result["frames"] = ran;
         result["seconds"] = nlohmann::ordered_json::parse(eng::text::FormatFixed(engine.time().unscaled(), 3));
         // False when nothing of the run could be saved (a data folder that cannot be written).
         result["saveWritable"] = engine.platform().prefs->IsWritable();
-        scenario->Report(ctx);
         if (pilot) result["autopilot"] = pilot->Report();
         for (auto& [k, v] : ctx.result.items()) result[k] = v;
         if (!o.screenshots.empty()) {

@@ -179,6 +179,13 @@ int RunGame(eng::Engine& engine, Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (int code = ParseOptions(argc, argv, options); code >= 0) return code;
+    // A level that is not a number is refused before any window opens; one past the table once it is read.
+    orbitwing::LevelChoice choice;
+    if (!options.level.empty())
+        if (std::string fault = choice.Parse(options.level, options.difficulty); !fault.empty()) {
+            std::fprintf(stderr, "orbitwing: %s\n", fault.c_str());
+            return 2;
+        }
 
     eng::PlatformServices platform = eng::MakeSdlPlatform(options.sdl);
     if (!platform.render) {
@@ -193,10 +200,7 @@ int main(int argc, char** argv) {
     orbitwing::GameConstant::rnd.Seed(seed);  // every desktop session plays differently
     if (options.autopilot) orbitwing::Autopilot::Install(engine);
     if (!options.level.empty()) {
-        orbitwing::LevelChoice choice;
-        std::string fault = choice.Parse(options.level, options.difficulty);
-        if (fault.empty()) fault = choice.Check(engine);
-        if (!fault.empty()) {
+        if (std::string fault = choice.Check(engine); !fault.empty()) {
             std::fprintf(stderr, "orbitwing: %s\n", fault.c_str());
             return 2;
         }

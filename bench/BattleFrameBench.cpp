@@ -15,22 +15,15 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BattleBenchWorld.h"
 #include "engine/object/Node.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/testing/TestHost.h"
 #include "game/config/ConfigManager.h"
-#include "game/core/GameGlobalEvent.h"
-#include "game/core/GameGlobalParam.h"
-#include "game/core/QCameraExt.h"
-#include "game/data/DataAPIController.h"
 #include "game/enemy/NormalEnemyBase.h"
-#include "game/fx/SFXManager.h"
-#include "game/fx/SpriteRecipes.h"
 #include "game/player/BulletParam.h"
 #include "game/player/LocalPool.h"
-#include "game/player/PickupPool.h"
 
 namespace {
 
@@ -154,24 +147,10 @@ int LiveEffects(const orbitwing::TK_Local_Pool<orbitwing::VFXItem>& pool) {
 }
 
 void BM_HeaviestBattleFrame(benchmark::State& state) {
-    eng::test::HostOptions o;
-    o.assetRoot = ORBITWING_ASSET_ROOT;
-    eng::test::Host host(o);
-    orbitwing::GameGlobalEvent::ClearAll();
-    orbitwing::GameGlobalParam::ResetToStartValues();
-    if (!orbitwing::ConfigManager::ins().LoadAll(*host.engine().platform().files)) {
-        state.SkipWithError("the tables do not load");
-        return;
-    }
-    orbitwing::DataAPIController::ins().InitData({});
-    orbitwing::SpriteRecipes::RegisterAll(host.engine().renderSystem().sprites().catalogue());
-    orbitwing::SFXManager::ins();
-    eng::Node& cam = eng::Node::Create("Main Camera");
-    cam.transform().SetPosition({0, 0, -10});
-    cam.AddComponent<eng::Camera>().orthographicSize = 5;
-    cam.AddComponent<orbitwing::QCameraExt>();
-    LocalPool& pools = eng::Node::Create("LocalPool").AddComponent<LocalPool>();
-    eng::Node::Create("PickupPool").AddComponent<orbitwing::PickupPool>();
+    eng::test::Host host(bench::GameAssets());
+    LocalPool* battle = bench::SetUpBattle(host, state);
+    if (!battle) return;
+    LocalPool& pools = *battle;
 
     // Forty ducks of the first five kinds in rows, firing their patterns, too tough to die.
     std::vector<NormalEnemyBase*> ducks;

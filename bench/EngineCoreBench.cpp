@@ -2,6 +2,10 @@
 // many behaviours.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+
 #include "engine/object/Node.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/ComponentRegistry.h"
@@ -77,6 +81,42 @@ void BM_RoutineScheduler(benchmark::State& state) {
     state.counters["routines"] = static_cast<double>(eng::RoutineScheduler::Current().liveCount());
 }
 BENCHMARK(BM_RoutineScheduler)->Unit(benchmark::kMicrosecond);
+
+// An attack's pattern: a routine that waits, starts a child beside itself, nests a routine and ends.
+class Attacker : public eng::Behaviour {
+public:
+    int shots = 0;
+    eng::Routine Volley() {
+        ++shots;
+        co_await eng::wait::NextFrame{};
+    }
+    eng::Routine Attack() {
+        auto drift = eng::StartChild(Volley());
+        co_await Volley();
+        co_await drift;
+    }
+};
+
+// Forty attacks started every frame and ended a frame later, as bosses and waves do all battle long:
+// the frames and records of ended routines serve the next ones, so after warm-up none is allocated.
+void BM_RoutineStartAndEnd(benchmark::State& state) {
+    eng::test::Host host;
+    std::vector<Attacker*> attackers;
+    for (int i = 0; i < 40; ++i) attackers.push_back(&eng::Node::Create("a").AddComponent<Attacker>());
+    auto frame = [&] {
+        for (Attacker* a : attackers) a->StartRoutine(a->Attack());
+        host.Frame();
+    };
+    for (int i = 0; i < 10; ++i) frame();
+    long allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationCounter::Start();
+        frame();
+        allocations += bench::AllocationCounter::Stop();
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RoutineStartAndEnd)->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
     eng::test::Host host;

@@ -7,19 +7,11 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BattleBenchWorld.h"
 #include "engine/object/Node.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/testing/TestHost.h"
-#include "game/config/ConfigManager.h"
-#include "game/core/GameGlobalEvent.h"
 #include "game/core/GameGlobalParam.h"
-#include "game/core/QCameraExt.h"
-#include "game/data/DataAPIController.h"
-#include "game/fx/SFXManager.h"
-#include "game/fx/SpriteRecipes.h"
-#include "game/player/LocalPool.h"
 #include "game/player/PickupPool.h"
 #include "game/player/PlayerMaster.h"
 
@@ -28,29 +20,9 @@ namespace {
 using orbitwing::PlayerMaster;
 using orbitwing::PickupPool;
 
-eng::test::HostOptions GameAssets() {
-    eng::test::HostOptions o;
-    o.assetRoot = ORBITWING_ASSET_ROOT;
-    return o;
-}
-
 void BM_PlayerFreePlay(benchmark::State& state) {
-    eng::test::Host host(GameAssets());
-    orbitwing::GameGlobalEvent::ClearAll();
-    orbitwing::GameGlobalParam::ResetToStartValues();
-    if (!orbitwing::ConfigManager::ins().LoadAll(*host.engine().platform().files)) {
-        state.SkipWithError("the tables do not load");
-        return;
-    }
-    orbitwing::DataAPIController::ins().InitData({});
-    orbitwing::SpriteRecipes::RegisterAll(host.engine().renderSystem().sprites().catalogue());
-    orbitwing::SFXManager::ins();
-    eng::Node& cam = eng::Node::Create("Main Camera");
-    cam.transform().SetPosition({0, 0, -10});
-    cam.AddComponent<eng::Camera>().orthographicSize = 5;
-    cam.AddComponent<orbitwing::QCameraExt>();
-    eng::Node::Create("LocalPool").AddComponent<orbitwing::LocalPool>();
-    eng::Node::Create("PickupPool").AddComponent<PickupPool>();
+    eng::test::Host host(bench::GameAssets());
+    if (!bench::SetUpBattle(host, state)) return;
     orbitwing::GameGlobalParam::SetSTART_SHIP(static_cast<int>(state.range(0)));
     eng::Node* node = eng::Instantiate("Player/Player");
     PlayerMaster* master = node ? node->GetComponent<PlayerMaster>() : nullptr;

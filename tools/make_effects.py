@@ -112,6 +112,9 @@ def write(name, n, about):
     with open(os.path.join(OUT, name + ".tpl.json"), "w") as f:
         f.write(dump(n, 0) + "\n")
 
+# The boss blasts are pooled whole (their particle player plays the system and its children).
+PLAYER = {"type": "ParticlePlayer"}
+
 # Small explosion: one system, as the pooled effect items copy one.
 write("Explosion_Small", node("Explosion_Small", [
     ps(main(0.6, (0.3, 0.55), (0.5, 2.2), (0.18, 0.36), rotation=(0, 360), space="world", maxp=64),
@@ -120,7 +123,7 @@ write("Explosion_Small", node("Explosion_Small", [
        curve((0, 0.6), (0.2, 1.2), (1, 0.35)))]),
       "an enemy's death: a hot splash of light; a single effect so pooled items can copy it")
 
-write("Explosion_SubBoss", node("Explosion_SubBoss", [fireball(0.35, 16, (0.6, 1.0), (0.4, 1.8), (0.45, 0.8))], [
+write("Explosion_SubBoss", node("Explosion_SubBoss", [fireball(0.35, 16, (0.6, 1.0), (0.4, 1.8), (0.45, 0.8)), PLAYER], [
     node("Flash", [flash(3.2, 0.35)]),
     node("Glow", [glow(2.6, 0.4, "#ffb060")]),
     node("Sparks", [sparks(30, (2.5, 6.5), (0.08, 0.16), (0.3, 0.6))]),
@@ -129,7 +132,7 @@ write("Explosion_SubBoss", node("Explosion_SubBoss", [fireball(0.35, 16, (0.6, 1
       "a boss part destroyed: flash, fireballs, sparks, debris and smoke")
 
 rolling = [(0.2, 10, 1, 0.01), (0.45, 12, 1, 0.01), (0.7, 10, 1, 0.01), (1.0, 18, 1, 0.01)]
-write("Explosion_MainBoss", node("Explosion_MainBoss", [fireball(1.1, 14, (0.9, 1.6), (0.5, 2.2), (0.6, 1.0), True, rolling)], [
+write("Explosion_MainBoss", node("Explosion_MainBoss", [fireball(1.1, 14, (0.9, 1.6), (0.5, 2.2), (0.6, 1.0), True, rolling), PLAYER], [
     node("Flash", [flash(7, 0.6, realTime=True, delay=1.0)]),
     node("Glow", [glow(5, 0.9, "#ffc080", True, delay=1.0)]),
     node("Sparks", [sparks(40, (3, 9), (0.1, 0.2), (0.4, 0.8), 0.8, realTime=True, extra=[(0.45, 20, 1, 0.01), (1.0, 50, 1, 0.01)])]),

@@ -70,8 +70,10 @@ def enemy_vfx():
     colors = ["#ffffffff", "#ffe070ff", "#ffa040ff", "#ff5a4aff", "#8ae06aff", "#6ab8ffff", "#c080ffff", "#a8a8b0ff"]
     return {"//": "the enemies' death effects: duck feathers recoloured by skin, other enemies' chips",
             "name": "EnemyVFX",
-            # The boss blasts (mainBossDeadTemplate, subBossDeadTemplate) join with the bosses' particle players.
+            # The boss blasts: the main boss's through its death freeze, a sub-boss's (and the ship's).
             "components": [{"type": "EnemyVFX",
+                            "mainBossDeadTemplate": "Fx/Explosion_MainBoss",
+                            "subBossDeadTemplate": "Fx/Explosion_SubBoss",
                             "duckDeaths": [{"ref": n, "comp": "ParticleSystem"} for n, _ in duck],
                             "otherDeads": [{"ref": n, "comp": "ParticleSystem"} for n, _ in other],
                             "key": keys, "colors": colors}],

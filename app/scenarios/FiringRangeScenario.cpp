@@ -77,7 +77,7 @@ public:
         ctx.result["upgrade"] = range_.shoot->CurUpgrade();
         ctx.result["weaponLevel"] = range_.shoot->IsBuff() ? 999 : range_.shoot->CurShipUpgrade();
         ctx.result["damagePerHit"] = range_.ship->param ? range_.ship->param->dmgInfor.dmg : 0;
-        ctx.result["shots"] = range_.shots;
+        ctx.result["shotsFired"] = range_.shots;  // "shots" is the runner's list of screenshots
         ctx.result["hits"] = range_.Hits();
         ctx.result["damage"] = range_.Damage();
         ctx.result["kills"] = range_.Kills();

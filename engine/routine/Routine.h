@@ -33,6 +33,7 @@
 #include <utility>
 
 #include "engine/routine/Coro.h"
+#include "engine/routine/RoutineFrames.h"
 
 namespace eng {
 
@@ -61,6 +62,9 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;          // the started routine this frame belongs to
         coro::coroutine_handle<> continuation;  // the routine awaiting this one
+        // Frames are kept and reused by size (see RoutineFrames.h).
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Free(frame, size); }
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {

@@ -96,7 +96,7 @@ bool RoutineScheduler::HasCurrent() { return gScheduler != nullptr; }
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!routine.valid() || routine.done()) return {};
     if (!owner.alive()) return {};
-    auto state = std::make_unique<RoutineState>();
+    auto state = NewState();
     RoutineState& s = *state;
     s.id = nextId_++;
     s.owner = &owner;
@@ -119,7 +119,7 @@ ChildRoutine RoutineScheduler::StartChild(Routine routine) {
     }
     // A parent stopped during this step (its owner switched off) starts nothing more.
     if (!routine.valid() || routine.done() || !parent->top || parent->cancelled || !parent->owner->alive()) return {};
-    auto state = std::make_unique<RoutineState>();
+    auto state = NewState();
     RoutineState& s = *state;
     s.id = nextId_++;
     s.owner = parent->owner;
@@ -197,8 +197,25 @@ void RoutineScheduler::EndChildren(RoutineState& s, void* frame) {
 
 void RoutineScheduler::Compact() {
     if (depth_ > 0) return;
-    states_.erase(std::remove_if(states_.begin(), states_.end(), [](const auto& s) { return !s->top; }),
-                  states_.end());
+    // In place and in order; the ended records go to the spares.
+    size_t kept = 0;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i]->top) {
+            if (kept != i) states_[kept] = std::move(states_[i]);
+            ++kept;
+        } else if constexpr (RoutineFrames::kKeeps) {
+            spare_.push_back(std::move(states_[i]));
+        }
+    }
+    states_.resize(kept);
+}
+
+std::unique_ptr<RoutineState> RoutineScheduler::NewState() {
+    if (spare_.empty()) return std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state = std::move(spare_.back());
+    spare_.pop_back();
+    *state = RoutineState{};
+    return state;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {

@@ -69,6 +69,8 @@ private:
 
     const Time& time_;
     std::vector<std::unique_ptr<RoutineState>> states_;
+    std::vector<std::unique_ptr<RoutineState>> spare_;  // records of ended routines, for the next ones
+    std::unique_ptr<RoutineState> NewState();           // a spare record made new, or a new one
     uint64_t nextId_ = 1;
     int depth_ = 0;
     RoutineState* running_ = nullptr;  // the routine being resumed now, for StartChild

@@ -17,7 +17,7 @@ const std::string kBattleScript = std::string(ORBITWING_TESTDATA) + "/ui/battle.
 
 TEST(BattleScreensScript, EveryCheckHoldsAndEveryScreenIsDrawn) {
     ORBITWING_SKIP_WITHOUT_SDL();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbitwing-battle-screens-test";
+    std::filesystem::path dir = orbitwing::testing::OwnTempPath("orbitwing-battle-screens-test");
     std::filesystem::remove_all(dir);
     RunOutput r = RunHeadlessWith("", "--scenario ui-script --script " + kBattleScript + " --out " + dir.string() + " --expect failed=0");
     ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -19,7 +19,7 @@ TEST(FiringRange, EveryShipHitsAndAllocatesNothingAfterWarmUp) {
         EXPECT_EQ(j.value("ship", 0), ship);
         EXPECT_EQ(j.value("upgrade", 0), 15);
         EXPECT_EQ(j.value("weaponLevel", 0), 5);  // the count is clamped to the ship's maximum
-        EXPECT_GT(j.value("shots", 0), 50);
+        EXPECT_GT(j.value("shotsFired", 0), 50);
         EXPECT_GT(j.value("hits", 0), 50);
         EXPECT_GE(j.value("damage", 0), j.value("hits", 0));  // every hit deals at least 1
         EXPECT_GT(j.value("kills", 0), 0);

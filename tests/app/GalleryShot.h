@@ -38,7 +38,7 @@ struct NotBlank {
 // Runs the scenario with one screenshot `at` seconds in, into a temporary PNG, and checks the run, the
 // file (a 540 by 960 PNG) and the picture, which must not be blank. The RESULT, for the scenario's own figures.
 inline nlohmann::json ShootGallery(const std::string& scenario, const std::string& at, NotBlank wanted) {
-    std::string png = (std::filesystem::temp_directory_path() / ("orbitwing-" + scenario + "-test.png")).string();
+    std::string png = orbitwing::testing::OwnTempPath("orbitwing-" + scenario + "-test.png").string();
     std::filesystem::remove(png);
     RunOutput r = RunHeadlessWith("", "--scenario " + scenario + " --screenshot " + png + "@" + at);
     EXPECT_EQ(r.exitCode, 0) << r.out;

@@ -2,7 +2,10 @@
 // Runs orbitwing-headless as tools and CI do, and reads its RESULT line.
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +35,14 @@ inline nlohmann::json ResultOf(const std::string& out) {
     if (at == std::string::npos) return nlohmann::json::object();
     nlohmann::json j = nlohmann::json::parse(out.substr(at + 7, out.find('\n', at) - at - 7), nullptr, false);
     return j.is_discarded() ? nlohmann::json::object() : j;
+}
+
+// A path in the temporary folder that is this test process's own, so test runs of several checkouts
+// at once never write over each other's pictures.
+inline std::filesystem::path OwnTempPath(const std::string& name) {
+    const std::filesystem::path file(name);  // the number goes before any extension
+    return std::filesystem::temp_directory_path() /
+           (file.stem().string() + "-" + std::to_string(::getpid()) + file.extension().string());
 }
 
 }  // namespace orbitwing::testing

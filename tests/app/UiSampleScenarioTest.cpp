@@ -26,7 +26,7 @@ TEST(UiSampleScenario, AScriptedTapClicksTheClaimButtonWithoutADisplay) {
 
 TEST(UiSampleScenario, ScreenshotShowsThePanel) {
     ORBITWING_SKIP_WITHOUT_SDL();
-    std::string png = (std::filesystem::temp_directory_path() / "orbitwing-ui-sample-test.png").string();
+    std::string png = orbitwing::testing::OwnTempPath("orbitwing-ui-sample-test.png").string();
     std::filesystem::remove(png);
     RunOutput r = RunHeadlessWith("", "--scenario ui-sample --screenshot " + png + "@1.0");
     ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -28,7 +28,7 @@ TEST(UiScriptScenario, TheDialogsScriptPassesEveryCheckHeadless) {
 
 TEST(UiScriptScenario, EveryPanelScreenshotIsDrawn) {
     ORBITWING_SKIP_WITHOUT_SDL();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbitwing-ui-script-test";
+    std::filesystem::path dir = orbitwing::testing::OwnTempPath("orbitwing-ui-script-test");
     std::filesystem::remove_all(dir);
     RunOutput r = RunHeadlessWith("", "--scenario ui-script --script " + kDialogsScript + " --out " + dir.string() + " --expect failed=0");
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -46,7 +46,7 @@ TEST(UiScriptScenario, EveryPanelScreenshotIsDrawn) {
 }
 
 TEST(UiScriptScenario, AScriptWithAnUnknownCommandIsRefusedWithItsLine) {
-    std::filesystem::path bad = std::filesystem::temp_directory_path() / "orbitwing-bad-ui-script.txt";
+    std::filesystem::path bad = orbitwing::testing::OwnTempPath("orbitwing-bad-ui-script.txt");
     std::ofstream(bad) << "# fine\nview SettingView\nfly away\n";
     RunOutput r = RunHeadlessWith("", "--scenario ui-script --script " + bad.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;

@@ -7,8 +7,11 @@
 
 #include <climits>
 
+#include "engine/scene/ObjectBuilder.h"
 #include "game/enemy/EnemyVFX.h"
+#include "game/enemy/NormalEnemyDead.h"
 #include "game/mission/MissionEvent.h"
+#include "game/player/PlayerDeathBlast.h"
 #include "tests/game/player/BattleTestWorld.h"
 
 namespace orbitwing {
@@ -100,6 +103,23 @@ TEST(EnemyVFX, DeathsPlayThroughTheSharedItemsAndDucksTakeTheirSkinsColour) {
     EXPECT_EQ(world.LiveEffects(), 2);
     world.host().Seconds(3);
     EXPECT_EQ(world.LiveEffects(), 0);  // given back once played out
+}
+
+// The shipped effects: the ship's death blast and the main boss's blast come out of their pools and
+// put particles on screen.
+TEST(EnemyVFX, TheShippedBlastsOfTheShipAndTheMainBossPlay) {
+    BattleTestWorld world;
+    ASSERT_NE(eng::Instantiate(NormalEnemyDead::kEnemyVFXTemplate), nullptr);
+    EnemyVFX& vfx = *EnemyVFX::instanceOrNull();
+    ASSERT_EQ(vfx.subBossDeadPool.list().size(), 3u);
+    ASSERT_EQ(vfx.mainBossDeadPool.list().size(), 1u);
+    PlayerDeathBlast::Play({0, -3, 0});
+    ParticlePlayer* blast = vfx.subBossDeadPool.list()[0].get();
+    world.host().Frame(6);
+    ASSERT_NE(blast->Par(), nullptr);
+    EXPECT_TRUE(blast->node().activeInHierarchy());
+    EXPECT_GT(blast->Par()->particleCount(), 0);
+    EXPECT_EQ(blast->transform().position(), (eng::Vec3{0, -3, 0}));
 }
 
 }  // namespace
