@@ -1,0 +1,90 @@
+#include "game/enemy/EnemySaw.h"
+
+#include "engine/object/Node.h"
+#include "engine/reflect/ComponentRegistry.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/time/Time.h"
+#include "game/core/GameConstant.h"
+#include "game/player/BulletShotUltis.h"
+#include "game/player/LocalPool.h"
+
+namespace orbitwing {
+
+ENG_COMPONENT(EnemySaw);
+
+namespace {
+constexpr eng::Vec2 kShotDown{0, -1};
+constexpr int kBladesUsed = 2;
+}  // namespace
+
+void EnemySaw::ExtraSetup(const MP_Follower_Data*, const PathDic*, const Wave_Data*) {
+    spawn.sys = this;
+    idle.sys = this;
+    dead.sys = this;
+    spawnState = &spawn;
+    idleState = &idle;
+    deadState = &dead;
+    width = 1;
+    height = 1;
+}
+
+void EnemySaw::ExtraUpdate() {
+    if (sawR) sawR->transform().RotateZ(rotateSpeed * eng::Time::deltaTime() * static_cast<float>(dir));
+}
+
+void EnemySaw::ShowLook(int i) {
+    if (i < 0) return;
+    const auto at = static_cast<size_t>(i);
+    if (mainR && at < mains.size()) mainR->SetSprite(mains[at]);
+    const auto blade = static_cast<size_t>(i % kBladesUsed);
+    if (sawR && blade < saws.size()) sawR->SetSprite(saws[blade]);
+    if (glow && at < colors.size()) glow->SetStartColor(colors[at]);
+}
+
+void EnemySaw::Reflect(eng::Reflector& r) {
+    NormalEnemyBase::Reflect(r);
+    r("mainR", mainR);
+    r("sawR", sawR);
+    r("glow", glow);
+    r("mains", mains);
+    r("saws", saws);
+    r("colors", colors);
+    r("rotateSpeed", rotateSpeed);
+    r("sprite", idle.sprite);
+    r("rof", idle.rof);
+    r("explodeType", dead.explodeType);
+}
+
+void EnemySaw_Spawn::OnEnterNothing() {
+    if (!sys->mains.empty()) sys->ShowLook(GameConstant::rnd.Range(0, static_cast<int>(sys->mains.size())));
+    sys->node().SetActive(true);
+}
+
+void EnemySaw_Idle::MakeBulletParam() {
+    bulletParam = BulletParam::Make();
+    bulletParam->sprite = sprite.empty() ? nullptr : eng::SpriteLibrary::Current().Get(sprite);
+    bulletParam->scale = {0.7f, -0.7f};
+    bulletParam->moveSpeed = 2;
+    bulletParam->hitMask = eng::LayerMask::Of(6);
+    bulletParam->detectType = BulletDetectType::CIRCLE;
+    bulletParam->detectRange = 0.2f;
+    bulletParam->dmgInfor = DamageInfor{};
+    bulletParam->autoDespawnType = AutoDespawnType::OUT;
+    bulletParam->movementType = MovementType::FORWARD;
+}
+
+void EnemySaw_Idle::OnEnter() {
+    if (!bulletParam) MakeBulletParam();
+    timeCount = GameConstant::rnd.Range(0.0f, rof);
+}
+
+void EnemySaw_Idle::OnUpdate() {
+    timeCount += eng::Time::deltaTime();
+    if (timeCount < rof) return;
+    timeCount = 0;
+    const eng::Vec3 pos = sys->transform().position();
+    BulletShotUltis::Shot(kShotDown, {pos.x, pos.y}, bulletParam, LocalPool::ins().enemyBullets);
+}
+
+}  // namespace orbitwing
