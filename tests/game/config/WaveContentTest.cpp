@@ -30,7 +30,6 @@ const std::set<WaveType> kPendingKinds = {
     WaveType::SPIN_2,       WaveType::SPIN_3,         WaveType::FALL_RANDOM,
     WaveType::FALL_RANDOM_PATTERN, WaveType::FALL_FIXED_PATTERN, WaveType::ATK_PINGPONG,
     WaveType::SPIN_CENTER,  WaveType::FALL_DIAGNOSIS_LEFT, WaveType::FALL_DIAGNOSIS_RIGHT,
-    WaveType::CLEAR_OUT_ELECTRIC,
 };
 // Enemy templates of the falling waves, still being built; until they arrive their names are checked
 // against this list instead of the files.
