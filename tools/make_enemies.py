@@ -77,13 +77,13 @@ def saw_glow():
     """A soft looping halo behind the hub, recoloured by the body shown."""
     return {"type": "ParticleSystem", "settings": {
         "main": {"duration": 1, "looping": True, "startLifetime": {"min": 0.45, "max": 0.6},
-                 "startSpeed": {"min": 0, "max": 0.05}, "startSize": {"min": 0.7, "max": 0.85},
+                 "startSpeed": {"min": 0, "max": 0.05}, "startSize": {"min": 1.15, "max": 1.35},
                  "startRotation": {"min": 0, "max": 0}, "startColor": {"min": "#ff3a3a", "max": "#ff3a3a"},
                  "simulationSpace": "local", "realTime": False, "maxParticles": 8, "playOnAwake": True},
         "emission": {"rateOverTime": 8, "bursts": []},
         "shape": {"enabled": True, "kind": "circle", "radius": 0.02, "radiusThickness": 1, "angle": 0},
         "colorOverLifetime": {"enabled": True, "color": {"keys": [
-            {"t": 0, "color": "#ffffff00"}, {"t": 0.4, "color": "#ffffff90"}, {"t": 1, "color": "#ffffff00"}]}},
+            {"t": 0, "color": "#ffffff00"}, {"t": 0.4, "color": "#ffffffb0"}, {"t": 1, "color": "#ffffff00"}]}},
         "sizeOverLifetime": {"enabled": True, "size": {"keys": [{"t": 0, "v": 0.8}, {"t": 1, "v": 1.1}]}},
         "renderer": {"sprite": "particle_dot", "blend": "additive", "sortingOrder": 9}}}
 
