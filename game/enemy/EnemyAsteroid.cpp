@@ -32,12 +32,7 @@ std::shared_ptr<const eng::PolygonShape> EnemyAsteroid::ColPathOf(std::string_vi
 void EnemyAsteroid::ExtraSetup(const MP_Follower_Data*, const PathDic*, const Wave_Data*) {
     for (const std::string& sprite : asteroid) ColPathOf(sprite);
     width = 1;
-    spawn.sys = this;
-    idle.sys = this;
-    dead.sys = this;
-    spawnState = &spawn;
-    idleState = &idle;
-    deadState = &dead;
+    InstallStates(this, spawn, idle, dead);
     if (!sr && render) sr = render->GetComponent<eng::SpriteRenderer>();
     if (!col) col = node().GetComponent<eng::PolygonCollider2D>();
     configuredHp = maxHp;

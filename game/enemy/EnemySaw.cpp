@@ -19,12 +19,7 @@ constexpr int kBladesUsed = 2;
 }  // namespace
 
 void EnemySaw::ExtraSetup(const MP_Follower_Data*, const PathDic*, const Wave_Data*) {
-    spawn.sys = this;
-    idle.sys = this;
-    dead.sys = this;
-    spawnState = &spawn;
-    idleState = &idle;
-    deadState = &dead;
+    InstallStates(this, spawn, idle, dead);
     width = 1;
     height = 1;
 }
