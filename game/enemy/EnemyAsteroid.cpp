@@ -30,7 +30,12 @@ std::shared_ptr<const eng::PolygonShape> EnemyAsteroid::ColPathOf(std::string_vi
 }
 
 void EnemyAsteroid::ExtraSetup(const MP_Follower_Data*, const PathDic*, const Wave_Data*) {
-    for (const std::string& sprite : asteroid) ColPathOf(sprite);
+    // Every rock drawn now, so that no appearance in the battle makes a sprite or an outline.
+    rocks.clear();
+    for (const std::string& sprite : asteroid) {
+        ColPathOf(sprite);
+        rocks.push_back(eng::SpriteLibrary::Current().Get(sprite));
+    }
     width = 1;
     InstallStates(this, spawn, idle, dead);
     if (!sr && render) sr = render->GetComponent<eng::SpriteRenderer>();
@@ -42,7 +47,7 @@ void EnemyAsteroid::ShowRock(int i) {
     if (i < 0 || i >= static_cast<int>(asteroid.size())) return;
     const std::string& sprite = asteroid[static_cast<size_t>(i)];
     shownIndex = i;
-    if (sr) sr->SetSprite(sprite);
+    if (sr) sr->SetSprite(static_cast<size_t>(i) < rocks.size() ? rocks[static_cast<size_t>(i)] : nullptr);
     if (col) col->SetOutline(ColPathOf(sprite));
 }
 

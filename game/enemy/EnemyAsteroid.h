@@ -11,6 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/PolygonShape.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemy/EnemyAsteroid_Idle.h"
 #include "game/enemy/EnemyAsteroid_Spawn.h"
@@ -39,6 +40,7 @@ public:
     float minSpeed = 1.5f;                // fall speed of the biggest rock, units per second
     float maxSpeed = 4.5f;                // fall speed a rock of no size would have
     int shownIndex = -1;                  // which of `asteroid` it shows; -1 before its first appearance
+    std::vector<std::shared_ptr<const eng::Sprite>> rocks;  // the sprites of `asteroid`, drawn at set-up
 
     // The base fall, then a random size, the hit points and fall speed of that size (downSpeed unused).
     void Fall(float downSpeed, eng::Vec3 dir) override;

@@ -16,12 +16,22 @@ ENG_COMPONENT(EnemySaw);
 namespace {
 constexpr eng::Vec2 kShotDown{0, -1};
 constexpr int kBladesUsed = 2;
+
+std::vector<std::shared_ptr<const eng::Sprite>> SawSprites(const std::vector<std::string>& names) {
+    std::vector<std::shared_ptr<const eng::Sprite>> out;
+    out.reserve(names.size());
+    for (const std::string& name : names) out.push_back(eng::SpriteLibrary::Current().Get(name));
+    return out;
+}
 }  // namespace
 
 void EnemySaw::ExtraSetup(const MP_Follower_Data*, const PathDic*, const Wave_Data*) {
     InstallStates(this, spawn, idle, dead);
     width = 1;
     height = 1;
+    // Drawn now, so that no appearance in the battle makes a sprite.
+    mainSprites = SawSprites(mains);
+    sawSprites = SawSprites(saws);
 }
 
 void EnemySaw::ExtraUpdate() {
@@ -31,9 +41,9 @@ void EnemySaw::ExtraUpdate() {
 void EnemySaw::ShowLook(int i) {
     if (i < 0) return;
     const auto at = static_cast<size_t>(i);
-    if (mainR && at < mains.size()) mainR->SetSprite(mains[at]);
+    if (mainR && at < mainSprites.size()) mainR->SetSprite(mainSprites[at]);
     const auto blade = static_cast<size_t>(i % kBladesUsed);
-    if (sawR && blade < saws.size()) sawR->SetSprite(saws[blade]);
+    if (sawR && blade < sawSprites.size()) sawR->SetSprite(sawSprites[blade]);
     if (glow && at < colors.size()) glow->SetStartColor(colors[at]);
 }
 

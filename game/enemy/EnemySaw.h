@@ -2,11 +2,13 @@
 // A spinning blade on an armoured hub. It shows one of its hub bodies (with that body's glow colour) and
 // one of its two blades; the blade turns all the time; once its wave idles it, it drops a shot now and
 // then.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/Ref.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemy/EnemySaw_Idle.h"
 #include "game/enemy/EnemySaw_Spawn.h"
@@ -26,6 +28,8 @@ public:
     std::vector<std::string> mains;       // hub body sprites
     std::vector<std::string> saws;        // blade sprites; the first two are used
     std::vector<eng::Color> colors;       // glow colour of each body
+    std::vector<std::shared_ptr<const eng::Sprite>> mainSprites;  // `mains` and `saws`, drawn at set-up
+    std::vector<std::shared_ptr<const eng::Sprite>> sawSprites;
     float rotateSpeed = 180;              // blade, degrees per second
     int dir = 1;                          // 1 counter-clockwise, -1 clockwise
 
