@@ -81,13 +81,7 @@ NormalEnemyBase* W_Fall_Base::CreatePooled(const EnemyCfR& record) {
 
 void W_Fall_Base::SetupWave() { isSpawn = true; }
 
-std::vector<EnemyBase*> W_Fall_Base::GetAllEnemies() {
-    std::vector<EnemyBase*> out;
-    out.reserve(allEnemies.size());
-    for (const eng::Ref<EnemyBase>& enemy : allEnemies)
-        if (enemy) out.push_back(enemy.get());
-    return out;
-}
+std::vector<EnemyBase*> W_Fall_Base::GetAllEnemies() { return LiveEnemies(allEnemies); }
 
 bool W_Fall_Base::IsOver() {
     if (timeCount < duration) return false;

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "engine/base/Log.h"
 #include "game/core/DamageInfor.h"
 #include "game/wave/W_Fall_Random.h"
 #include "tests/game/wave/FallWorld.h"
@@ -155,6 +156,30 @@ TEST(W_Fall_Base, APoolEntryStillFallingIsNeverDroppedAgain) {
     // Eighteen drop times, but never more than four ducks at once: some were skipped.
     EXPECT_LT(world.drops.size(), 18u);
     ASSERT_TRUE(world.host().Until([&] { return wave.IsOver(); }, 60 * 10));
+}
+
+TEST(W_Fall_Base, AnEnemyTheTableLacksIsNamedAndTheWaveDropsNothingForItsTime) {
+    FallWorld world;
+    eng::LogCapture log;
+    Wave_Data d;
+    d.name = "fall_bad";
+    d.type = WaveType::FALL_RANDOM;
+    d.bossId = 4242;
+    auto* wave = dynamic_cast<W_Fall_Random*>(Wave::Build(d, &world.enemies.player->node()));
+    ASSERT_NE(wave, nullptr);
+    struct Caller : eng::Behaviour {};
+    auto init = [](Wave* w) -> eng::Routine { co_await w->Init(); };
+    world.enemies.player->node().AddComponent<Caller>().StartRoutine(init(wave));
+    world.host().Seconds(0.5);
+    EXPECT_TRUE(log.Contains("Falling wave \"fall_bad\" drops enemy 4242, which the enemy table does not have"));
+    EXPECT_TRUE(wave->enemies.empty());
+    wave->SetupWave();
+    world.Start(*wave);
+    world.host().Seconds(14.9);
+    EXPECT_FALSE(wave->IsOver());
+    world.host().Seconds(0.2);
+    EXPECT_TRUE(wave->IsOver());
+    EXPECT_TRUE(world.drops.empty());
 }
 
 }  // namespace
