@@ -76,6 +76,14 @@ void Wave::AttachExtensions() {
     }
 }
 
+std::vector<EnemyBase*> Wave::LiveEnemies(const std::vector<eng::Ref<EnemyBase>>& list) {
+    std::vector<EnemyBase*> out;
+    out.reserve(list.size());
+    for (const eng::Ref<EnemyBase>& enemy : list)
+        if (enemy) out.push_back(enemy.get());
+    return out;
+}
+
 void Wave::Drop() {
     const int index = QCoreExt::RandomDrop(lootTable, 1000);
     PickupPool& pickups = PickupPool::ins();
