@@ -4,7 +4,9 @@
     python3 tools/make_enemies.py
 
 One template per EnemyCf template name: the ducks ("duck", "duck_rnd", "duck_special") on the ske_duck
-rig, and the egg with its four shells; and Templates/EnemyVFX, the enemies' death effects. Every enemy sits on layer 7 with a box collider, a contact-damage
+rig, the egg with its four shells, the asteroid (four rocks, each with its own collider outline, set by
+the code from the rock's art) and the saw (three hub bodies with their glow colours, two blades); and
+Templates/EnemyVFX, the enemies' death effects. Every enemy sits on layer 7 with a box collider, a contact-damage
 record (its entity id is the record's, set by the code) and a path follower; its "Render" child is hidden
 until the enemy first moves.
 """
@@ -12,10 +14,10 @@ import json, os
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "Enemy")
 
-def common(size):
+def common(size=None, collider=None):
     return [
         {"type": "Follower", "isUsing": True, "moveSpeed": 1},
-        {"type": "BoxCollider2D", "size": size},
+        collider or {"type": "BoxCollider2D", "size": size},
         {"type": "DmgInforMono", "entityId": 0, "entityParam": 0, "dmgSource": 0},
     ]
 
@@ -57,6 +59,53 @@ def egg():
                                                                "sortingOrder": 10}]}]},
                          {"name": "Burst", "components": [shell_burst]}]}
 
+def asteroid():
+    rocks = ["asteroid_%d" % i for i in range(1, 5)]
+    return {"//": "a tumbling rock of the falling waves: random rock, size, spin; never explodes",
+            "name": "asteroid", "layer": 7,
+            "components": [{"type": "EnemyAsteroid", "render": {"ref": "Render"}, "width": 1, "height": 1,
+                            "asteroid": rocks,
+                            "sr": {"ref": "Render", "comp": "SpriteRenderer"},
+                            "col": {"ref": "", "comp": "PolygonCollider2D"},
+                            "minScale": 0.5, "maxScale": 1, "minSpeed": 1.5, "maxSpeed": 4.5,
+                            "idleMinSpeed": 10, "idleMaxSpeed": 20, "explodeType": 0}]
+                          + common(collider={"type": "PolygonCollider2D"}),
+            "children": [{"name": "Render", "components": [{"type": "SpriteRenderer", "sprite": rocks[0],
+                                                            "sortingOrder": 10}]}]}
+
+def saw_glow():
+    """A soft looping halo behind the hub, recoloured by the body shown."""
+    return {"type": "ParticleSystem", "settings": {
+        "main": {"duration": 1, "looping": True, "startLifetime": {"min": 0.45, "max": 0.6},
+                 "startSpeed": {"min": 0, "max": 0.05}, "startSize": {"min": 1.15, "max": 1.35},
+                 "startRotation": {"min": 0, "max": 0}, "startColor": {"min": "#ff3a3a", "max": "#ff3a3a"},
+                 "simulationSpace": "local", "realTime": False, "maxParticles": 8, "playOnAwake": True},
+        "emission": {"rateOverTime": 8, "bursts": []},
+        "shape": {"enabled": True, "kind": "circle", "radius": 0.02, "radiusThickness": 1, "angle": 0},
+        "colorOverLifetime": {"enabled": True, "color": {"keys": [
+            {"t": 0, "color": "#ffffff00"}, {"t": 0.4, "color": "#ffffffb0"}, {"t": 1, "color": "#ffffff00"}]}},
+        "sizeOverLifetime": {"enabled": True, "size": {"keys": [{"t": 0, "v": 0.8}, {"t": 1, "v": 1.1}]}},
+        "renderer": {"sprite": "particle_dot", "blend": "additive", "sortingOrder": 9}}}
+
+def saw():
+    return {"//": "a spinning blade on a hub; it drops a spark straight down every 10 s once its wave idles it",
+            "name": "saw", "layer": 7,
+            "components": [{"type": "EnemySaw", "render": {"ref": "Render"}, "width": 1, "height": 1,
+                            "mainR": {"ref": "Render/Body", "comp": "SpriteRenderer"},
+                            "sawR": {"ref": "Render/Blade", "comp": "SpriteRenderer"},
+                            "glow": {"ref": "Render/Glow", "comp": "ParticleSystem"},
+                            "mains": ["saw_body_1", "saw_body_2", "saw_body_3"],
+                            "saws": ["saw_blade_1", "saw_blade_2"],
+                            "colors": ["#ff3a3aff", "#49f25aff", "#9a5cffff"],
+                            "rotateSpeed": 180, "sprite": "ebullet_spark", "rof": 10, "explodeType": 0}]
+                          + common(collider={"type": "CircleCollider2D", "radius": 0.42}),
+            "children": [{"name": "Render", "children": [
+                {"name": "Glow", "components": [saw_glow()]},
+                {"name": "Blade", "components": [{"type": "SpriteRenderer", "sprite": "saw_blade_1",
+                                                  "sortingOrder": 10}]},
+                {"name": "Body", "components": [{"type": "SpriteRenderer", "sprite": "saw_body_1",
+                                                 "sortingOrder": 11}]}]}]}
+
 def effect_child(name, fx):
     comp = json.load(open(os.path.join(HERE, "..", "assets", "Fx", fx + ".tpl.json")))["components"][0]
     comp["settings"]["main"]["playOnAwake"] = False
@@ -94,6 +143,8 @@ def main():
                   "EnemyDuckSpecial", "Duck_Skin_Handler_01", scale=1.2, extra_children=[crown],
                   size=(0.7, 0.8)), children=None),
         egg(),
+        asteroid(),
+        saw(),
     ]
     special = templates[2]
     special["children"] = duck("x", "", "EnemyDuckSpecial", "Duck_Skin_Handler_01", scale=1.2,

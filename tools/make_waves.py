@@ -357,8 +357,10 @@ def waves():
                                (ELECTRIC,))
     w["el_ring"] = path_wave(CLEAR_OUT_ELECTRIC, [Group(ids("1x3 1x4 " * 4), ring(8, (0.0, 2.5), 1.5), drop, 0.15)],
                              5.0, (ELECTRIC,))
+    # Two rows chained as one snake: the top row left to right, then the bottom row back right to left.
     w["el_double"] = path_wave(CLEAR_OUT_ELECTRIC, [Group(5, row(4, 3.5, 1.0), drop, 0.15),
-                                                    Group(8, row(6, 2.4, 0.8), drop, 0.15, 0.4)], 5.5, (ELECTRIC,))
+                                                    Group(8, row(6, 2.4, 0.8)[::-1], drop, 0.15, 0.4)], 5.5,
+                               (ELECTRIC,))
     return w
 
 

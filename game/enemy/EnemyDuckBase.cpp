@@ -38,12 +38,7 @@ void EnemyDuckBase::SetupDuck(bool fromPath) {
     if (animSys) animSys->SetupAnim();
     if (!skinHandler) skinHandler = node().GetComponent<EnemySkinHandler>();
     if (skinHandler && animSys && cfR) skinHandler->HandleSkin(*animSys, *cfR);
-    spawn.sys = this;
-    idle.sys = this;
-    dead.sys = this;
-    spawnState = &spawn;
-    idleState = &idle;
-    deadState = &dead;
+    InstallStates(this, spawn, idle, dead);
     if (fromPath) {
         bulletParam = MakeShot(sprite, {0.6f, {0, 0}, 0.17f, 1});
         deadBulletParam = MakeShot(deadSprite, {0.6f, {0, 0}, 0.17f, 2});

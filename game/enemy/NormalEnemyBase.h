@@ -49,6 +49,17 @@ protected:
     virtual void ExtraUpdate() {}
     void OnSystemUpdate() override;  // the fall, then ExtraUpdate
 
+    // Points the enemy's own spawn, idle and dead states at it (self) and installs them as its states.
+    template <class T, class Spawn, class Idle, class Dead>
+    void InstallStates(T* self, Spawn& spawn, Idle& idle, Dead& dead) {
+        spawn.sys = self;
+        idle.sys = self;
+        dead.sys = self;
+        spawnState = &spawn;
+        idleState = &idle;
+        deadState = &dead;
+    }
+
 private:
     void ApplyRecord(const EnemyCfR& record);  // the record, the scaled hit points, the contact record
 };

@@ -29,11 +29,10 @@ const std::set<WaveType> kPendingKinds = {
     WaveType::BOSS,         WaveType::FALL_RANDOM,
     WaveType::FALL_RANDOM_PATTERN, WaveType::FALL_FIXED_PATTERN,
     WaveType::FALL_DIAGNOSIS_LEFT, WaveType::FALL_DIAGNOSIS_RIGHT,
-    WaveType::CLEAR_OUT_ELECTRIC,
 };
 // Enemy templates of the falling waves, still being built; until they arrive their names are checked
 // against this list instead of the files.
-const std::set<std::string> kPendingEnemyTemplates = {"asteroid", "saw"};
+const std::set<std::string> kPendingEnemyTemplates = {};
 
 bool IsFalling(WaveType t) {
     return t == WaveType::FALL_RANDOM || t == WaveType::FALL_RANDOM_PATTERN || t == WaveType::FALL_FIXED_PATTERN ||

@@ -1,20 +1,22 @@
 // Content: every enemy a wave file names has a template that makes a normal enemy of the right kind,
-// and every egg hatches an enemy that exists and is not an egg. Asteroids and saws join with their kinds.
+// and every egg hatches an enemy that exists and is not an egg.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "game/enemy/EnemyAsteroid.h"
 #include "game/enemy/EnemyDuckBase.h"
 #include "game/enemy/EnemyDuckSpecial.h"
 #include "game/enemy/EnemyEgg.h"
+#include "game/enemy/EnemySaw.h"
 #include "tests/game/enemy/EnemyWorld.h"
 
 namespace orbitwing {
 namespace {
 
 // Enemy kinds still to come; their templates are not checked yet.
-const std::set<std::string> kPendingTemplates = {"asteroid", "saw"};
+const std::set<std::string> kPendingTemplates = {};
 
 TEST(EnemyTemplates, EveryEnemyAWaveNamesHasATemplateThatMakesIt) {
     test::EnemyWorld world;
@@ -40,6 +42,12 @@ TEST(EnemyTemplates, EveryEnemyAWaveNamesHasATemplateThatMakesIt) {
         EXPECT_NE(made->GetComponent<Follower>(), nullptr);
         EXPECT_NE(made->GetComponent<DmgInforMono>(), nullptr);
         EXPECT_EQ(made->layer(), 7);
+        if (record->TemplateName() == "asteroid") {
+            EXPECT_NE(dynamic_cast<EnemyAsteroid*>(enemy), nullptr);
+        }
+        if (record->TemplateName() == "saw") {
+            EXPECT_NE(dynamic_cast<EnemySaw*>(enemy), nullptr);
+        }
         if (record->TemplateName() == "duck_special") {
             EXPECT_NE(dynamic_cast<EnemyDuckSpecial*>(enemy), nullptr);
         }
@@ -53,7 +61,8 @@ TEST(EnemyTemplates, EveryEnemyAWaveNamesHasATemplateThatMakesIt) {
         enemy->SpawnNothing();
         world.Frames(1);
         EXPECT_FALSE(enemy->IsDeath());
-        EXPECT_EQ(enemy->currentState, enemy->idleState);
+        // A saw that appears without a path waits in its spawn state for its wave.
+        EXPECT_EQ(enemy->currentState, record->TemplateName() == "saw" ? enemy->spawnState : enemy->idleState);
         eng::Destroy(*made);
     }
 }
