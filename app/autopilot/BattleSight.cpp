@@ -8,6 +8,8 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/QCameraExt.h"
+#include "game/enemy/EnemyDuckSpecial.h"
+#include "game/enemy/NormalEnemyBase.h"
 #include "game/player/LocalPool.h"
 #include "game/player/PlayerDetect.h"
 #include "game/player/PlayerMaster.h"
@@ -28,6 +30,26 @@ PlayerMovement* MovementOf(eng::Collider2D& c) {
     for (eng::Node* n = &c.node(); n != nullptr; n = n->parent())
         if (PlayerMovement* m = n->GetComponent<PlayerMovement>()) return m;
     return nullptr;
+}
+
+// The enemy a collider belongs to (on its object or a parent), or none.
+EnemyBase* EnemyOf(eng::Collider2D& c) {
+    for (eng::Node* n = &c.node(); n != nullptr; n = n->parent())
+        if (EnemyBase* e = n->GetComponent<EnemyBase>()) return e;
+    return nullptr;
+}
+
+// How much an enemy puts into the air, as its look tells a player: the shots of one volley (an aimed
+// shot counts two, it follows the ship), three more for a duck that dashes at the ship; a boss part
+// counts as a heavy shooter, anything else as harmless.
+float DangerOf(const EnemyBase& e) {
+    if (dynamic_cast<const EnemyDuckSpecial*>(&e) != nullptr) return 7;
+    const auto* normal = dynamic_cast<const NormalEnemyBase*>(&e);
+    if (normal == nullptr) return 5;
+    if (normal->cfR == nullptr) return 0;
+    static constexpr float kVolley[] = {0, 1, 2, 3, 2, 7};
+    const int shots = normal->cfR->ShootCount();
+    return (shots >= 1 && shots <= 5 ? kVolley[shots] : 0.0f) + (normal->cfR->IsChase() ? 3.0f : 0.0f);
 }
 
 // The box [centre - (view - extent) / 2, centre + (view - extent) / 2] on one axis, ordered, as the
@@ -147,7 +169,13 @@ void BattleSight::ReadColliders(float frameTime) {
             continue;
         }
         snap_.AddThreat({mid, (b.max - b.min) * 0.5f, velocity, contactRange_});
-        if (layer == kBodyLayer) BattleSnapshot::AddPoint(snap_.enemies, {mid, velocity});
+        if (layer != kBodyLayer) continue;
+        SightPoint enemy{mid, velocity, c};
+        if (const EnemyBase* e = EnemyOf(*c)) {
+            enemy.danger = DangerOf(*e);
+            enemy.hp = static_cast<float>(std::max(e->hp, 0));
+        }
+        BattleSnapshot::AddPoint(snap_.enemies, enemy);
     }
 }
 

@@ -20,6 +20,9 @@ struct SightThreat {
 struct SightPoint {
     eng::Vec2 pos;
     eng::Vec2 velocity;
+    const void* id = nullptr;  // an enemy's identity while it stays in view (compared, never ordered)
+    float danger = 0;          // an enemy's threat as a player reads its kind: shots per volley, more for a chaser
+    float hp = 0;              // an enemy's hit points left (0: unknown)
 };
 
 struct BattleSnapshot {

@@ -135,9 +135,27 @@ void DodgePlanner::PrepareAims(const BattleSnapshot& snap) {
     // Where each enemy above the ship will be across, halfway through the horizon: the same for every
     // candidate, so worked out once.
     aimCount_ = 0;
-    for (const SightPoint& e : snap.enemies)
-        if (e.pos.y > snap.ship.y + 0.5f && aimCount_ < static_cast<size_t>(BattleSnapshot::kMaxPoints))
-            aimX_[aimCount_++] = e.pos.x + e.velocity.x * tuning_.horizon / 2;
+    // The focus, as a player picks one: the most danger taken out per hit point left, the enemy already
+    // under fire worth focusStick times as much; only enemies above the ship and below the top of the view.
+    hasFocus_ = false;
+    float bestValue = 0;
+    const void* focus = nullptr;
+    const float top = std::max(snap.shipMin.y, snap.shipMax.y) + 0.5f;
+    for (const SightPoint& e : snap.enemies) {
+        if (e.pos.y <= snap.ship.y + 0.5f) continue;
+        const float x = e.pos.x + e.velocity.x * tuning_.horizon / 2;
+        if (aimCount_ < static_cast<size_t>(BattleSnapshot::kMaxPoints)) aimX_[aimCount_++] = x;
+        if (e.pos.y > top) continue;
+        float value = (e.danger + 0.5f) / (e.hp > 0 ? e.hp : 100.0f);
+        if (e.id != nullptr && e.id == focusId_) value *= tuning_.focusStick;
+        if (!hasFocus_ || value > bestValue) {
+            hasFocus_ = true;
+            bestValue = value;
+            focusX_ = x;
+            focus = e.id;
+        }
+    }
+    focusId_ = focus;
 }
 
 void DodgePlanner::AddCandidate(const BattleSnapshot& snap, eng::Vec2 p) {
@@ -154,6 +172,10 @@ void DodgePlanner::AddCandidates(const BattleSnapshot& snap) {
         for (int d = 0; d < kDirections; ++d) AddCandidate(snap, snap.ship + directions_[d] * r);
     const float home = std::min(snap.shipMin.y, snap.shipMax.y) + tuning_.homeHeight;
     AddCandidate(snap, {snap.ship.x, home});
+    if (hasFocus_) {
+        AddCandidate(snap, {focusX_, home});
+        AddCandidate(snap, {focusX_, snap.ship.y});
+    }
     const int aims = std::min(static_cast<int>(snap.enemies.size()), kMaxAimPoints);
     for (int i = 0; i < aims; ++i) {
         const SightPoint& e = snap.enemies[static_cast<size_t>(i)];
@@ -211,6 +233,7 @@ float DodgePlanner::Preference(const BattleSnapshot& snap, eng::Vec2 target) con
     float aim = t.aimReach;
     for (size_t i = 0; i < aimCount_; ++i) aim = std::min(aim, std::fabs(aimX_[i] - target.x));
     if (!snap.enemies.empty()) cost += t.aimWeight * aim;
+    if (hasFocus_) cost += t.focusWeight * std::min(std::fabs(focusX_ - target.x), t.aimReach);
     // Over the pickups: collected on the way, or drawn toward.
     const float radius2 = t.pickupRadius * t.pickupRadius;
     for (size_t i = 0; i < pickupCount_; ++i) {
@@ -229,10 +252,8 @@ float DodgePlanner::Preference(const BattleSnapshot& snap, eng::Vec2 target) con
     cost += t.ceilingWeight * std::max(0.0f, target.y - (lo.y + t.ceiling));
     const float side = std::min(target.x - lo.x, hi.x - target.x);
     const float bottom = target.y - lo.y;
-    if (t.edgeBand > 0) {
-        cost += t.edgeWeight * std::max(0.0f, (t.edgeBand - side) / t.edgeBand);
-        cost += t.edgeWeight * std::max(0.0f, (t.edgeBand - bottom) / t.edgeBand);
-    }
+    if (t.edgeBand > 0) cost += t.edgeWeight * std::max(0.0f, (t.edgeBand - side) / t.edgeBand);
+    if (t.floorBand > 0) cost += t.floorWeight * std::max(0.0f, (t.floorBand - bottom) / t.floorBand);
     cost += t.moveWeight * eng::Vec2::Distance(target, snap.ship);
     if (hasLast_) cost += t.stickWeight * eng::Vec2::Distance(target, last_);
     return cost;

@@ -25,9 +25,12 @@ public:
         float margin = 0.1f;       // clearance kept beyond a threat's reach
         float closeRange = 0.55f;  // clearance under which a miss counts as near
         float hitCost = 1000;      // a predicted hit (twice that at the first step, falling to once at the last)
-        float closeCost = 25;      // the nearest of near misses
+        float closeCost = 60;      // the nearest of near misses
         float aimWeight = 3;       // per unit of sideways distance to the enemy best to shoot (up to aimReach)
         float aimReach = 2.5f;
+        float focusWeight = 12;    // per unit of sideways distance to the focus (up to aimReach): the enemy
+                                   // it shoots until it falls, the most danger per hit point left
+        float focusStick = 2;      // the focus's value counts this many times while it stays the focus
         float pickupBonus = 40;    // a path that passes over a pickup
         float pickupPull = 12;     // drawn toward pickups further away
         float pickupRadius = 0.45f;  // how near the ship's centre must pass to collect
@@ -37,8 +40,10 @@ public:
         float ceilingWeight = 60;  // ... each unit costs this much more
         float moveWeight = 0.3f;   // per unit of the way the target is from the ship
         float stickWeight = 1;     // per unit the target moved from the last choice
-        float edgeBand = 0.45f;    // nearer than this to a side or the bottom of the box costs edgeWeight at most
+        float edgeBand = 0.45f;    // nearer than this to a side of the box costs edgeWeight at most
         float edgeWeight = 6;
+        float floorBand = 1.0f;    // nearer than this to the bottom costs floorWeight at most: down there a
+        float floorWeight = 40;    // shot can be dodged only sideways, and the next one closes the way
         float sightRange = 2.5f;   // threats further than this (plus their travel) are not looked at
     };
 
@@ -57,7 +62,10 @@ public:
     // The best target for a snapshot whose ship is engaged; remembers it as the last choice.
     const Choice& Choose(const BattleSnapshot& snap);
     // Forgets the last choice (a new drag, a new battle).
-    void Forget() { hasLast_ = false; }
+    void Forget() {
+        hasLast_ = false;
+        focusId_ = nullptr;
+    }
     const Tuning& tuning() const { return tuning_; }
 
 private:
@@ -66,7 +74,7 @@ private:
     static constexpr int kDirections = 16;
     static constexpr int kMaxAimPoints = 8;
     static constexpr int kMaxPickupPoints = 8;
-    static constexpr int kMaxCandidates = 3 + kRings * kDirections + 2 * kMaxAimPoints + kMaxPickupPoints;
+    static constexpr int kMaxCandidates = 5 + kRings * kDirections + 2 * kMaxAimPoints + kMaxPickupPoints;
 
     void PrepareThreats(const BattleSnapshot& snap);           // the near ones and their future places
     void PreparePickups(const BattleSnapshot& snap);           // their future places
@@ -100,6 +108,9 @@ private:
     eng::Vec2 directions_[kDirections];  // unit steps round the ship for the rings of candidates
     float aimX_[BattleSnapshot::kMaxPoints] = {};  // the enemies above the ship, across, mid-horizon
     size_t aimCount_ = 0;
+    const void* focusId_ = nullptr;  // the enemy shot at last, kept while it is seen
+    float focusX_ = 0;               // where it will be across, mid-horizon
+    bool hasFocus_ = false;          // an enemy to shoot at this choice
     float preference_[kMaxCandidates] = {};  // each candidate's Preference
     uint8_t order_[kMaxCandidates] = {};     // candidates by preference, best first
     Choice choice_;

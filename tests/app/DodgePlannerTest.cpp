@@ -75,6 +75,27 @@ TEST(DodgePlanner, WithNothingToFearGoesUnderAnEnemyAndOverAPickup) {
     EXPECT_LT(eng::Vec2::Distance(t, {-1.5f, -3.0f}), 0.8f) << t.x << ", " << t.y;  // the ship starts 1.55 away
 }
 
+// An enemy of the given threat and hit points, standing at `at`; `id` tells it apart.
+SightPoint Enemy(eng::Vec2 at, float danger, float hp, const void* id) { return {at, {}, id, danger, hp}; }
+
+TEST(DodgePlanner, ShootsTheMostDangerPerHitPointFirstAndStaysOnIt) {
+    const int egg = 0, spray = 0, sniper = 0;  // identities only
+    BattleSnapshot s = Field();
+    s.enemies.push_back(Enemy({0.2f, 2.0f}, 0, 60, &egg));       // harmless, right above the ship
+    s.enemies.push_back(Enemy({-1.6f, 2.8f}, 7, 180, &spray));  // a fan of seven
+    s.enemies.push_back(Enemy({1.7f, 3.0f}, 2, 120, &sniper));  // aimed shots, less danger per hit point
+    DodgePlanner planner;
+    EXPECT_NEAR(planner.Choose(s).target.x, -1.6f, 0.3f);
+
+    // Worn down, the sniper is now worth a little more than the spray duck under fire, not twice as much:
+    // the ship keeps shooting the spray duck, ...
+    s.enemies[2].hp = 60;
+    EXPECT_NEAR(planner.Choose(s).target.x, -1.6f, 0.3f);
+    // ... and turns to the sniper once the spray duck is gone.
+    s.enemies.erase(s.enemies.begin() + 1);
+    EXPECT_NEAR(planner.Choose(s).target.x, 1.7f, 0.3f);
+}
+
 TEST(DodgePlanner, APickupUnderAShotIsLeftAlone) {
     BattleSnapshot s = Field();
     s.pickups.push_back(SightPoint{{1.0f, -3.4f}, {}});
