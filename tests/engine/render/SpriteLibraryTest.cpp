@@ -10,7 +10,7 @@
 namespace eng {
 namespace {
 
-SpriteArt Planet() {
+SpriteArt FramedArt() {
     SpriteArt art;
     art.image = Image(64, 32);
     art.pivot = {16, 8};
@@ -19,15 +19,15 @@ SpriteArt Planet() {
 }
 
 // The sprite of "planet" with the recipe registered with its frame, and how often the recipe drew.
-struct Drawn {
+struct FramedSprite {
     std::shared_ptr<const Sprite> sprite;
     int recipeCalls = 0;
 };
 
-Drawn PlanetThrough(TextureStore& store) {
+FramedSprite FramedThrough(TextureStore& store) {
     SpriteLibrary lib(store);
-    Drawn d;
-    lib.catalogue().Register("planet", [&d] { ++d.recipeCalls; return Planet(); }, Planet().Frame());
+    FramedSprite d;
+    lib.catalogue().Register("planet", [&d] { ++d.recipeCalls; return FramedArt(); }, FramedArt().Frame());
     d.sprite = lib.Get("planet");
     lib.Get("planet");
     return d;
@@ -37,14 +37,14 @@ TEST(SpriteLibrary, AKnownFrameSparesTheDrawingOnlyWhereNothingIsShown) {
     TextureStore none(nullptr);
     test::RecordingBackend backend;
     TextureStore drawing(&backend);
-    const Drawn headless = PlanetThrough(none);
-    const Drawn shown = PlanetThrough(drawing);
+    const FramedSprite headless = FramedThrough(none);
+    const FramedSprite shown = FramedThrough(drawing);
 
     EXPECT_EQ(headless.recipeCalls, 0);
     EXPECT_EQ(shown.recipeCalls, 1);
     ASSERT_EQ(backend.textures.size(), 1u);
     EXPECT_EQ(backend.textures[0].width, 64);
-    for (const Drawn* d : {&headless, &shown}) {
+    for (const FramedSprite* d : {&headless, &shown}) {
         ASSERT_NE(d->sprite, nullptr);
         EXPECT_EQ(d->sprite->texture->width(), 64);
         EXPECT_EQ(d->sprite->texture->height(), 32);
@@ -59,13 +59,13 @@ TEST(SpriteLibrary, ARecipeWithoutAFrameIsDrawnEvenWhereNothingIsShown) {
     TextureStore none(nullptr);
     SpriteLibrary lib(none);
     int calls = 0;
-    lib.catalogue().Register("coin", [&calls] { ++calls; return Planet(); });
+    lib.catalogue().Register("coin", [&calls] { ++calls; return FramedArt(); });
     EXPECT_EQ(lib.catalogue().KnownFrame("coin"), nullptr);
     ASSERT_NE(lib.Get("coin"), nullptr);
     EXPECT_EQ(calls, 1);
     // Registering again without a frame forgets the one given before.
-    lib.catalogue().Register("planet", [] { return Planet(); }, Planet().Frame());
-    lib.catalogue().Register("planet", [] { return Planet(); });
+    lib.catalogue().Register("planet", [] { return FramedArt(); }, FramedArt().Frame());
+    lib.catalogue().Register("planet", [] { return FramedArt(); });
     EXPECT_EQ(lib.catalogue().KnownFrame("planet"), nullptr);
 }
 
