@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -215,6 +216,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         return 2;
     }
 
+    const auto wallStart = std::chrono::steady_clock::now();  // the start-up a scenario may report
     eng::HeadlessOptions h;
     h.screen = kHeadlessScreen;
     h.frameTime = o.dt;
@@ -257,6 +259,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
         GameConstant::rnd.Seed(o.seed);
         Autopilot* pilot = o.autopilot ? &Autopilot::Install(engine) : nullptr;
         ScenarioContext ctx{engine, o};
+        ctx.wallStart = wallStart;
         scenario->Setup(ctx);
         if (!o.screenshots.empty()) {
             // Only the frames that are kept are drawn: the software renderer is slow, the rest is unchanged.

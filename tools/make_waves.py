@@ -246,15 +246,17 @@ def waves():
     for b in range(1, 11):
         w["boss_%02d" % b] = plain(BOSS, b)
 
-    # The four waves of the first battle, which also teach it.
-    w["tut_1_line"] = path_wave(CLEAR_OUT, [Group(1, row(6, 2.8, 0.8), drop, 0.15)], 3.5)
+    # The four waves of the first battle, which also teach it. Some ducks aim (enemy 4): the outer pair
+    # of the first line, the lower arc and two of the vee, out of the line of fire of a ship that stays
+    # where it flew in, so such a ship is shot down while one that moves clears the level unhurt.
+    w["tut_1_line"] = path_wave(CLEAR_OUT, [Group(ids("1x4 4x1 1x4"), row(6, 2.8, 0.8), drop, 0.15)], 3.5)
     w["tut_2_arcs"] = path_wave(CLEAR_OUT, [Group(1, row(4, 3.6, 0.8), swoop, 0.2, sides=[-1] * 4),
-                                            Group(1, row(4, 2.8, 0.8), swoop, 0.2, 0.1, sides=[1] * 4)], 4.0)
+                                            Group(4, row(4, 2.8, 0.8), swoop, 0.2, 0.1, sides=[1] * 4)], 4.0)
     grid = row(5, 3.4, 0.8) + row(5, 2.4, 0.8)
     # The rocket wave: every enemy in view and at rest within 2.2 s of the start.
     w["tut_3_grid"] = path_wave(CLEAR_OUT, [Group(ids("5x1 1x1") + ids("4x2"), grid, drop, 0.06, speed=6.0)], 2.5)
     vee12 = vee(11) + [(0.0, 3.0)]
-    w["tut_4_vee"] = path_wave(CLEAR_OUT, halves(vee12, swoop, ids("4x1 1x2 4x1 1x2 1x2 1x2"), 0.18), 4.5)
+    w["tut_4_vee"] = path_wave(CLEAR_OUT, halves(vee12, swoop, ids("4x1 1x4 4x1 1x4 1x2 1x2"), 0.18), 4.5)
 
     # Clear-out waves.
     w["co_row"] = path_wave(CLEAR_OUT, halves(row(8, 3.0, 0.65), s_curve, 1, 0.2), 4.0)

@@ -8,12 +8,22 @@
 //
 // Options: --level N (1), --difficulty D (1..3, 1), --waves timed:T[,timed:T...] (waves that end T s
 // after they start), --hazards every:S (a hazard on the ship every S s). The result holds the view
-// shown (`view`), the stored player document (`data`), the lives and the battle's figures.
+// shown (`view`), the stored player document (`data`), the lives and the battle's figures (`outcome`,
+// `clearSeconds`, `livesLost`: the hits the ship took, `gold`).
 //
 // play: the same battle with the level's own waves only, for up to 15 minutes of game time (fly it
-// with --autopilot); it prints and reports the outcome, the clear time, the lives lost, the battle's
-// gold and the score (`outcome`, `clearSeconds`, `livesLost`, `gold`).
-#include <cmath>
+// with --autopilot); it also prints the outcome, the clear time, the lives lost, the battle's gold and
+// the score, and reports how fast the run went (`timing`, wall-clock seconds read by the runner, never
+// by the game):
+//   bootSeconds        from the runner's start to the first frame: the engine made, the Boot scene in
+//   loadSeconds        from the first frame to the battle scene in: the boot's set-up and the loads
+//   battleSeconds      from the battle scene in to the result view shown
+//   battleGameSeconds  the game time the battle took over the same span (frames x frame time)
+//   realtimeRatio      battleGameSeconds / battleSeconds: how many times faster than real time it ran
+// Everything else in the result is the same on every run of the same command; the `timing` fields
+// are the only ones that differ from run to run. The balance scenario plays level after level the
+// same way (LevelRun).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,14 +33,14 @@
 
 #include "app/scenarios/HazardSpawner.h"
 #include "app/scenarios/LevelChoice.h"
-#include "app/scenarios/LocalAdverts.h"
+#include "app/scenarios/LevelRun.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
+#include "engine/base/Text.h"
 #include "engine/object/Node.h"
 #include "engine/prefs/IPrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/base/Text.h"
 #include "engine/time/Time.h"
 #include "game/core/GameGlobalParam.h"
 #include "game/core/ScenceConfig.h"
@@ -38,11 +48,6 @@
 #include "game/data/DataModel.h"
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerMaster.h"
-#include "game/services/OrvoSDK.h"
-#include "game/ui/BootLoader.h"
-#include "game/ui/LoadScenceManager.h"
-#include "game/ui/ViewIndexNames.h"
-#include "game/ui/ViewManager.h"
 #include "game/wave/Wave.h"
 #include "tests/game/wave/W_Timed.h"
 
@@ -95,31 +100,30 @@ public:
         if (!fault.empty()) return ctx.Fail(fault);
         test::JoinTimedWave();
         choice_.Apply();
-
-        eng::Engine& engine = ctx.engine;
-        if (!engine.scenes().LoadNow(ScenceConfig::BOOT_SCENCE)) return ctx.Fail("the Boot scene did not load");
-        BootLoader* boot = eng::World::Current().FindFirst<BootLoader>();
-        if (!boot) return ctx.Fail("the Boot scene has no BootLoader");
-        boot->startInLevel = true;
-        adverts_ = &eng::Node::Create("LocalAdverts").AddComponent<LocalAdverts>();
-        eng::KeepAcrossLoads(adverts_->node());
-        if (OrvoSDK* sdk = OrvoSDK::instance()) sdk->SetImplementation(adverts_);
-        LoadScenceManager::ins().OnLoadScenceByNameComplete.Subscribe([this](const std::string& name) {
-            if (name == ScenceConfig::GAME_SCENCE) OnBattleScene();
-        });
+        fault = run_.Boot(ctx.engine, ctx.options.seed, [this] { OnBattleScene(); });
+        if (!fault.empty()) return ctx.Fail(fault);
+        bootWall_ = ctx.WallSeconds();
     }
 
     void OnFrame(ScenarioContext& ctx) override {
-        const std::string view = ViewName();
-        if ((view == "WinView" || view == "LoseView") && !ViewManager::ins().IsSwitching()) {
-            if (resultFrame_ < 0) resultFrame_ = static_cast<long>(eng::Time::frameCount());
-            ctx.finished = true;
+        // The battle is timed from the end of the frame that brought its scene in (that frame's
+        // activation of the scene is loading).
+        if (battleStartWall_ < 0 && eng::SceneManager::Current().activeSceneName() == ScenceConfig::GAME_SCENCE) {
+            battleStartWall_ = ctx.WallSeconds();
+            battleStartGame_ = ctx.engine.time().unscaled();
         }
+        if (!LevelRun::ResultShown()) return;
+        if (resultFrame_ < 0) {
+            resultFrame_ = static_cast<long>(eng::Time::frameCount());
+            resultWall_ = ctx.WallSeconds();
+            resultGame_ = ctx.engine.time().unscaled();
+        }
+        ctx.finished = true;
     }
 
     void Report(ScenarioContext& ctx) override {
         ctx.result["scene"] = eng::SceneManager::Current().activeSceneName();
-        ctx.result["view"] = ViewName();
+        ctx.result["view"] = LevelRun::ViewName();
         ctx.result["level"] = GameGlobalParam::LEVEL_ID();
         ctx.result["difficulty"] = static_cast<int>(GameGlobalParam::DIFFICULTY);
         ctx.result["battle"] = battleSeen_;
@@ -136,7 +140,7 @@ public:
             ctx.result["score"] = player->stat.Score();
         }
         ctx.result["hazards"] = spawner_ ? spawner_->spawned : 0;
-        if (playsTheLevel_) ReportPlay(ctx);
+        ReportFigures(ctx);
         const std::string stored = ctx.engine.platform().prefs->GetString(DataModel::kDataKey).value_or("");
         nlohmann::ordered_json data = nlohmann::ordered_json::parse(stored, nullptr, false);
         ctx.result["data"] = data.is_discarded() ? nlohmann::ordered_json::object() : data;
@@ -146,22 +150,41 @@ protected:
     bool playsTheLevel_ = false;  // the level's own waves only, and its figures printed
 
 private:
-    // The battle's figures as a player would tell them: clear time, lives lost, gold and score.
-    void ReportPlay(ScenarioContext& ctx) {
-        LevelManager* lm = LevelManager::instanceOrNull();
-        PlayerMaster* player = PlayerMaster::instanceOrNull();
-        if (!lm || !player) return;
-        const bool ended = resultFrame_ >= 0;
-        const int gold = lm->isWin ? lm->winViewParam.curGold : lm->loseViewParam.curGold;
-        const int livesLost = lm->GetLife() - player->stat.Life() + player->stat.UsedLife();
-        ctx.result["outcome"] = !ended ? "unfinished" : lm->isWin ? "won" : "lost";
-        ctx.result["clearSeconds"] = std::round(lm->norm.playTime * 10) / 10;
-        ctx.result["livesLost"] = livesLost;
-        ctx.result["gold"] = ended ? gold : 0;
-        std::printf("level %d: %s after %s s, %d lives lost, %s gold, %s score\n", GameGlobalParam::LEVEL_ID(),
-                    !ended ? "unfinished" : lm->isWin ? "won" : "lost", eng::text::FormatFixed(lm->norm.playTime, 1).c_str(),
-                    livesLost, eng::text::FormatGrouped(ended ? gold : 0).c_str(),
-                    eng::text::FormatGrouped(player->stat.Score()).c_str());
+    // The battle's figures as a player would tell them: clear time, lives lost, gold and score (printed,
+    // with the run's speed, when the level's own waves were played).
+    void ReportFigures(ScenarioContext& ctx) {
+        if (!LevelManager::instanceOrNull() || !PlayerMaster::instanceOrNull()) return;
+        const LevelFigures f = LevelRun::Figures(resultFrame_ >= 0);
+        ctx.result["outcome"] = f.outcome;
+        ctx.result["clearSeconds"] = f.clearSeconds;
+        ctx.result["livesLost"] = f.livesLost;
+        ctx.result["gold"] = f.gold;
+        if (!playsTheLevel_) return;
+        std::printf("%s\n", f.Line().c_str());
+        ReportTiming(ctx);
+    }
+
+    // How fast the run went, in wall-clock seconds; an unfinished battle is timed to the last frame.
+    void ReportTiming(ScenarioContext& ctx) {
+        if (battleStartWall_ < 0) return;
+        const double endWall = resultWall_ >= 0 ? resultWall_ : ctx.WallSeconds();
+        const double endGame = resultWall_ >= 0 ? resultGame_ : ctx.engine.time().unscaled();
+        const double wall = std::max(endWall - battleStartWall_, 1e-9);
+        const double game = endGame - battleStartGame_;
+        const double ratio = game / wall;
+        auto number = [](double v, int decimals) {
+            return nlohmann::ordered_json::parse(eng::text::FormatFixed(v, decimals));
+        };
+        nlohmann::ordered_json timing;
+        timing["bootSeconds"] = number(bootWall_, 4);
+        timing["loadSeconds"] = number(battleStartWall_ - bootWall_, 4);
+        timing["battleSeconds"] = number(wall, 4);
+        timing["battleGameSeconds"] = number(game, 3);
+        timing["realtimeRatio"] = number(ratio, 1);
+        ctx.result["timing"] = timing;
+        std::printf("battle: %s s of game in %s s of wall time, %s x real time (start-up %s s before it)\n",
+                    eng::text::FormatFixed(game, 1).c_str(), eng::text::FormatFixed(wall, 3).c_str(),
+                    eng::text::FormatFixed(ratio, 0).c_str(), eng::text::FormatFixed(battleStartWall_, 3).c_str());
     }
 
     // The battle scene is in: its waves replaced when asked, and the hazards set going.
@@ -187,19 +210,16 @@ private:
         }
     }
 
-    static std::string ViewName() {
-        ViewManager* views = ViewManager::instanceOrNull();
-        BaseView* view = views ? views->GetCurrentView() : nullptr;
-        return view ? ViewIndexNames::NameOf(view->viewIndex) : "";
-    }
-
     LevelChoice choice_;
     std::vector<float> waves_;
     float hazardEvery_ = 0;
-    LocalAdverts* adverts_ = nullptr;
+    LevelRun run_;
     eng::Ref<HazardSpawner> spawner_;
     bool battleSeen_ = false;
     long resultFrame_ = -1;
+    // Wall-clock seconds since the runner's start (-1: not yet) and game seconds, for `timing`.
+    double bootWall_ = -1, battleStartWall_ = -1, resultWall_ = -1;
+    double battleStartGame_ = 0, resultGame_ = 0;
 };
 
 // A level as the game plays it, with its own waves (fly it with --autopilot), and its figures printed.

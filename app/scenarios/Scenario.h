@@ -1,6 +1,7 @@
 #pragma once
 // A scenario of the headless runner: sets up a game situation, watches it frame by frame and reports
 // its figures in the RESULT line. Scenarios register themselves with ORBITWING_SCENARIO.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,12 @@ struct ScenarioContext {
     nlohmann::ordered_json result = nlohmann::ordered_json::object();  // figures of the RESULT line
     std::string error;                                                 // set to fail the run
     bool finished = false;                                             // set to stop before the frame budget
+    // When the runner began, before the engine was made; a scenario times its parts of the run from it.
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+    // Wall-clock seconds since wallStart: for reports of the run's speed only, never for game logic.
+    double WallSeconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    }
     void Fail(std::string message) {
         if (error.empty()) error = std::move(message);
         finished = true;

@@ -50,7 +50,7 @@ void* RoutineFrames::Allocate(std::size_t size) {
     return ::operator new(size);
 }
 
-void RoutineFrames::Free(void* frame, std::size_t size) noexcept {
+void RoutineFrames::Free(void* frame, [[maybe_unused]] std::size_t size) noexcept {
 #ifndef ENG_ROUTINE_FRAMES_FROM_HEAP
     if (frame && size > 0 && size <= kLargest && !gKeptGone) {
         const std::size_t k = SizeClass(size);

@@ -69,6 +69,8 @@ bool GameUltis::AddWaveKind(WaveType waveType, WaveFactory factory) {
 
 void GameUltis::RemoveWaveKind(WaveType waveType) { WaveKinds().erase(static_cast<int>(waveType)); }
 
+bool GameUltis::HasWaveKind(WaveType waveType) { return WaveKinds().count(static_cast<int>(waveType)) > 0; }
+
 bool GameUltis::SetRewardGrant(RewardType rewardType, RewardGrant grant) {
     if (RewardGrant* slot = Slot(rewardGrants, rewardType)) *slot = grant;
     return true;

@@ -47,6 +47,8 @@ public:
     static bool AddWaveKind(WaveType waveType, WaveFactory factory);
     // Takes a kind out of the factory again.
     static void RemoveWaveKind(WaveType waveType);
+    // Whether a kind has joined the factory (a wave of it plays).
+    static bool HasWaveKind(WaveType waveType);
     // Shop offers, called when the player takes one: each grants the offer's contents, lists what it
     // granted and shows the list in the reward dialog. An offer that removes adverts sets the flag and
     // lists the adverts item last. An id with no record is logged and grants nothing.

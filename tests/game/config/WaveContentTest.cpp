@@ -26,10 +26,7 @@ namespace {
 
 // Kinds whose wave behaviours are still being built; their files are shipped and checked all the same.
 const std::set<WaveType> kPendingKinds = {
-    WaveType::BOSS,         WaveType::ATK_3,          WaveType::SPIN_1,
-    WaveType::SPIN_2,       WaveType::SPIN_3,
-    WaveType::ATK_PINGPONG,
-    WaveType::SPIN_CENTER,
+    WaveType::BOSS,
 };
 // Enemy templates of the falling waves, still being built; until they arrive their names are checked
 // against this list instead of the files.

@@ -75,6 +75,7 @@ TEST(GameUltis, WaveFactoryBuildsOnlyKindsThatHaveJoined) {
     const WaveType unjoined = static_cast<WaveType>(99);
     EXPECT_EQ(GameUltis::AddWaveToGO(target, unjoined), nullptr);
     EXPECT_TRUE(target.components().empty());
+    EXPECT_FALSE(GameUltis::HasWaveKind(unjoined));
 
     int built = 0;
     GameUltis::AddWaveKind(unjoined, [&](eng::Node& n) -> Wave* {
@@ -82,10 +83,13 @@ TEST(GameUltis, WaveFactoryBuildsOnlyKindsThatHaveJoined) {
         n.AddComponent<WaveProbe>();
         return nullptr;
     });
+    EXPECT_TRUE(GameUltis::HasWaveKind(unjoined));
+    EXPECT_EQ(built, 0) << "asking whether a kind plays builds nothing";
     GameUltis::AddWaveToGO(target, unjoined);
     EXPECT_EQ(built, 1);
     EXPECT_NE(target.GetComponent<WaveProbe>(), nullptr);
     GameUltis::RemoveWaveKind(unjoined);
+    EXPECT_FALSE(GameUltis::HasWaveKind(unjoined));
     GameUltis::AddWaveToGO(target, unjoined);
     EXPECT_EQ(built, 1);
 }

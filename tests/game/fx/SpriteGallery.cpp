@@ -1,54 +1,14 @@
 #include "tests/game/fx/SpriteGallery.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/gfx/Painter.h"
+#include "engine/gfx/PixelFont.h"
 
 namespace orbitwing::testing {
 
 namespace {
-
-// A 3x5 pixel font: five rows of three bits, most significant bit on the left.
-uint16_t Glyph(char ch) {
-    switch (std::toupper(static_cast<unsigned char>(ch))) {
-        case 'A': return 0b010101111101101; case 'B': return 0b110101110101110;
-        case 'C': return 0b011100100100011; case 'D': return 0b110101101101110;
-        case 'E': return 0b111100110100111; case 'F': return 0b111100110100100;
-        case 'G': return 0b011100101101011; case 'H': return 0b101101111101101;
-        case 'I': return 0b111010010010111; case 'J': return 0b001001001101010;
-        case 'K': return 0b101101110101101; case 'L': return 0b100100100100111;
-        case 'M': return 0b101111111101101; case 'N': return 0b110101101101101;
-        case 'O': return 0b010101101101010; case 'P': return 0b110101110100100;
-        case 'Q': return 0b010101101110011; case 'R': return 0b110101110101101;
-        case 'S': return 0b011100010001110; case 'T': return 0b111010010010010;
-        case 'U': return 0b101101101101111; case 'V': return 0b101101101101010;
-        case 'W': return 0b101101111111101; case 'X': return 0b101101010101101;
-        case 'Y': return 0b101101010010010; case 'Z': return 0b111001010100111;
-        case '0': return 0b111101101101111; case '1': return 0b010110010010111;
-        case '2': return 0b110001010100111; case '3': return 0b110001010001110;
-        case '4': return 0b101101111001001; case '5': return 0b111100110001110;
-        case '6': return 0b011100111101111; case '7': return 0b111001010010010;
-        case '8': return 0b111101111101111; case '9': return 0b111101111001110;
-        case '_': return 0b000000000000111; case '-': return 0b000000111000000;
-        case ' ': return 0;
-        default: return 0;
-    }
-}
-
-void Text(eng::Image& img, int x, int y, const std::string& s, eng::Rgba8 colour, int scale) {
-    for (char ch : s) {
-        uint16_t g = Glyph(ch);
-        for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < 3; ++col)
-                if (g & (1u << (14 - (row * 3 + col))))
-                    for (int dy = 0; dy < scale; ++dy)
-                        for (int dx = 0; dx < scale; ++dx)
-                            img.Set(x + col * scale + dx, y + row * scale + dy, colour);
-        x += 4 * scale;
-    }
-}
 
 // Box-filter shrink by an integer factor, averaging premultiplied colour.
 eng::Image Shrink(const eng::Image& src, int f) {
@@ -97,7 +57,7 @@ eng::Image SpriteGallery::Build(eng::SpriteCatalogue& catalogue, const std::vect
         int cx = static_cast<int>(i) % columns * cw, cy = static_cast<int>(i) / columns * ch;
         const eng::SpriteArt* art = catalogue.Get(names[i]);
         if (!art || art->image.Empty()) {
-            Text(sheet, cx + pad + 1, cy + cell + 2 * pad + 2, names[i], {255, 90, 90, 255}, 2);
+            eng::PixelFont::Draw(sheet, cx + pad + 1, cy + cell + 2 * pad + 2, names[i], {255, 90, 90, 255}, 2);
             continue;
         }
         int largest = std::max(art->image.Width(), art->image.Height());
@@ -106,7 +66,7 @@ eng::Image SpriteGallery::Build(eng::SpriteCatalogue& catalogue, const std::vect
         int zoom = f == 1 ? std::clamp(cell / std::max(largest, 1), 1, 3) : 1;
         eng::Image small = zoom > 1 ? Enlarge(art->image, zoom) : Shrink(art->image, f);
         std::string label = zoom > 1 ? names[i] + " x" + std::to_string(zoom) : names[i];
-        Text(sheet, cx + pad + 1, cy + cell + 2 * pad + 2, label, {150, 170, 215, 255}, 2);
+        eng::PixelFont::Draw(sheet, cx + pad + 1, cy + cell + 2 * pad + 2, label, {150, 170, 215, 255}, 2);
         int ox = cx + pad + (cell - small.Width()) / 2, oy = cy + pad + (cell - small.Height()) / 2;
         sheet.Composite(small, ox, oy);
         float s = static_cast<float>(zoom) / static_cast<float>(f);
