@@ -7,13 +7,16 @@
 //       plays every wave of the wave table in row order the way a level mode does (set up, spawn,
 //       2 s, start, poll), one after another
 // Every --kill-every seconds of play the first live enemy of the wave is killed outright. The result
-// lists each wave with its kind, the enemies it spawned and the seconds from its start to its end.
+// lists each wave with its kind, the enemies it spawned and the seconds from its start to its end; the
+// tester also counts the heap allocations from its start to its end ("allocationsWhilePlaying", -1
+// without the counting allocator; the kills of --kill-every allocate a list each, so measure with 0).
 // A wave whose kind has no behaviour yet is skipped; one that fails to load, or is not over within
 // --timeout seconds (default 120) of its start, counts as failed.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/scenarios/AllocationCount.h"
 #include "app/scenarios/Scenario.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Text.h"
@@ -237,12 +240,16 @@ public:
             start_ = eng::Time::time();
             nextKill_ = start_ + killEvery_;
             outcome_.spawned = static_cast<int>(wave->GetAllEnemies().size());
+            AllocationCount::Start();
+            counting_ = true;
         }
         if (killEvery_ > 0 && eng::Time::time() >= nextKill_) {
             KillOne(*wave);
             nextKill_ += killEvery_;
         }
         if (wave->IsOver()) {
+            if (counting_) allocations_ = AllocationCount::Stop();
+            counting_ = false;
             outcome_.overAfter = eng::Time::time() - start_;
             outcome_.status = "over";
             wave->OnOver();
@@ -254,6 +261,7 @@ public:
         if (outcome_.status.empty()) outcome_.status = "failed";
         const nlohmann::ordered_json figures = orbitwing::Report(outcome_);
         for (auto it = figures.begin(); it != figures.end(); ++it) ctx.result[it.key()] = it.value();
+        ctx.result["allocationsWhilePlaying"] = AllocationCount::Installed() && outcome_.status == "over" ? allocations_ : -1;
     }
 
 private:
@@ -262,6 +270,8 @@ private:
     double killEvery_ = 0.5;
     double start_ = -1;
     double nextKill_ = 0;
+    bool counting_ = false;  // allocations are being counted (from the start to the end of the wave)
+    long allocations_ = 0;
 };
 
 }  // namespace

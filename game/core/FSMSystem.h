@@ -11,6 +11,9 @@ namespace orbitwing {
 
 class FSMSystem : public eng::Behaviour {
 public:
+    // Room for the state names up front, so that entering a state allocates nothing in battle (a pooled
+    // enemy enters its spawn state for the first time when it is first used, long after its creation).
+    FSMSystem() { state.reserve(kStateNameRoom); }
     // Exits the current state (even when it is newState) and enters newState at once.
     void GotoState(FSMState* newState);
     void GotoState(FSMState* newState, const std::any& data);
@@ -28,6 +31,8 @@ protected:
     virtual void OnSystemFixedUpdate() {}
 
 private:
+    static constexpr size_t kStateNameRoom = 47;  // longer names still work, allocating on first entry
+
     void Switch(FSMState* newState);
 };
 

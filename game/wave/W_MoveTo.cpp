@@ -75,13 +75,7 @@ void W_MoveTo::SetupWave() {
         if (enemy) enemy->SpawnFollow();
 }
 
-std::vector<EnemyBase*> W_MoveTo::GetAllEnemies() {
-    std::vector<EnemyBase*> out;
-    out.reserve(enemies.size());
-    for (const eng::Ref<EnemyBase>& enemy : enemies)
-        if (enemy) out.push_back(enemy.get());
-    return out;
-}
+std::vector<EnemyBase*> W_MoveTo::GetAllEnemies() { return LiveEnemies(enemies); }
 
 bool W_MoveTo::IsOver() {
     // An enemy whose object is already gone counts as dead.

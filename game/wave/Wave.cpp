@@ -11,6 +11,7 @@
 #include "game/core/GameUltis.h"
 #include "game/core/QCameraExt.h"
 #include "game/core/QCoreExt.h"
+#include "game/enemy/EnemyBase.h"
 #include "game/player/PickupPool.h"
 
 namespace orbitwing {
@@ -74,6 +75,14 @@ void Wave::AttachExtensions() {
         }
         extDic[ext->GetExtType()] = ext;
     }
+}
+
+std::vector<EnemyBase*> Wave::LiveEnemies(const std::vector<eng::Ref<EnemyBase>>& list) {
+    std::vector<EnemyBase*> out;
+    out.reserve(list.size());
+    for (const eng::Ref<EnemyBase>& enemy : list)
+        if (enemy) out.push_back(enemy.get());
+    return out;
 }
 
 void Wave::Drop() {

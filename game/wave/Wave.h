@@ -66,6 +66,10 @@ public:
 
     void OnLateUpdate() override;  // the timed drop, after every frame while started
 
+protected:
+    // The enemies of a list whose objects still exist, in its order.
+    static std::vector<EnemyBase*> LiveEnemies(const std::vector<eng::Ref<EnemyBase>>& list);
+
 private:
     void AttachExtensions();  // instantiates "Wave_Ext/" + name for each listed kind and registers them
 };

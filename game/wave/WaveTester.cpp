@@ -21,6 +21,8 @@ bool WaveTester::Supports(WaveType type) {
         case WaveType::FALL_RANDOM:
         case WaveType::FALL_RANDOM_PATTERN:
         case WaveType::FALL_FIXED_PATTERN:
+        case WaveType::FALL_DIAGNOSIS_LEFT:
+        case WaveType::FALL_DIAGNOSIS_RIGHT:
             return true;
         default:
             return false;
@@ -53,7 +55,7 @@ eng::Routine WaveTester::Run() {
     }
     wave = built;
     built->data = *loaded;
-    co_await built->Setup(built->data, &node());
+    co_await built->Init();  // with the wave's extensions, as a level sets it up
     if (!wave) co_return;
     wave->OnFinishSetup();
     co_await eng::wait::Seconds{1};

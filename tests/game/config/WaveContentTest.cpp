@@ -26,9 +26,7 @@ namespace {
 
 // Kinds whose wave behaviours are still being built; their files are shipped and checked all the same.
 const std::set<WaveType> kPendingKinds = {
-    WaveType::BOSS,         WaveType::FALL_RANDOM,
-    WaveType::FALL_RANDOM_PATTERN, WaveType::FALL_FIXED_PATTERN,
-    WaveType::FALL_DIAGNOSIS_LEFT, WaveType::FALL_DIAGNOSIS_RIGHT,
+    WaveType::BOSS,
 };
 // Enemy templates of the falling waves, still being built; until they arrive their names are checked
 // against this list instead of the files.
