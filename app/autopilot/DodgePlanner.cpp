@@ -39,6 +39,10 @@ DodgePlanner::DodgePlanner(const Tuning& tuning) : tuning_(tuning) {
     future_.reserve(static_cast<size_t>(BattleSnapshot::kMaxThreats) * (kMaxSteps + 1));
     pickupFuture_.reserve(static_cast<size_t>(BattleSnapshot::kMaxPoints) * kMaxSteps);
     candidates_.reserve(kMaxCandidates);
+    for (int d = 0; d < kDirections; ++d) {
+        const float a = static_cast<float>(d) * (2 * eng::kPi / kDirections);
+        directions_[d] = {std::cos(a), std::sin(a)};
+    }
 }
 
 const DodgePlanner::Choice& DodgePlanner::Choose(const BattleSnapshot& snap) {
@@ -52,6 +56,7 @@ const DodgePlanner::Choice& DodgePlanner::Choose(const BattleSnapshot& snap) {
     }
     PrepareThreats(snap);
     PreparePickups(snap);
+    PrepareAims(snap);
     AddCandidates(snap);
 
     choice_ = Choice{};
@@ -126,6 +131,15 @@ void DodgePlanner::PreparePickups(const BattleSnapshot& snap) {
     }
 }
 
+void DodgePlanner::PrepareAims(const BattleSnapshot& snap) {
+    // Where each enemy above the ship will be across, halfway through the horizon: the same for every
+    // candidate, so worked out once.
+    aimCount_ = 0;
+    for (const SightPoint& e : snap.enemies)
+        if (e.pos.y > snap.ship.y + 0.5f && aimCount_ < static_cast<size_t>(BattleSnapshot::kMaxPoints))
+            aimX_[aimCount_++] = e.pos.x + e.velocity.x * tuning_.horizon / 2;
+}
+
 void DodgePlanner::AddCandidate(const BattleSnapshot& snap, eng::Vec2 p) {
     if (candidates_.size() < candidates_.capacity()) candidates_.push_back(ClampInto(p, snap.shipMin, snap.shipMax));
 }
@@ -137,10 +151,7 @@ void DodgePlanner::AddCandidates(const BattleSnapshot& snap) {
     AddCandidate(snap, snap.ship);
     static constexpr float kRadii[kRings] = {0.35f, 0.75f, 1.25f, 2.0f};
     for (float r : kRadii)
-        for (int d = 0; d < kDirections; ++d) {
-            const float a = static_cast<float>(d) * (2 * eng::kPi / kDirections);
-            AddCandidate(snap, snap.ship + eng::Vec2{std::cos(a), std::sin(a)} * r);
-        }
+        for (int d = 0; d < kDirections; ++d) AddCandidate(snap, snap.ship + directions_[d] * r);
     const float home = std::min(snap.shipMin.y, snap.shipMax.y) + tuning_.homeHeight;
     AddCandidate(snap, {snap.ship.x, home});
     const int aims = std::min(static_cast<int>(snap.enemies.size()), kMaxAimPoints);
@@ -198,8 +209,7 @@ float DodgePlanner::Preference(const BattleSnapshot& snap, eng::Vec2 target) con
     float cost = 0;
     // Under an enemy above the ship, so the guns reach it.
     float aim = t.aimReach;
-    for (const SightPoint& e : snap.enemies)
-        if (e.pos.y > snap.ship.y + 0.5f) aim = std::min(aim, std::fabs(e.pos.x + e.velocity.x * t.horizon / 2 - target.x));
+    for (size_t i = 0; i < aimCount_; ++i) aim = std::min(aim, std::fabs(aimX_[i] - target.x));
     if (!snap.enemies.empty()) cost += t.aimWeight * aim;
     // Over the pickups: collected on the way, or drawn toward.
     const float radius2 = t.pickupRadius * t.pickupRadius;

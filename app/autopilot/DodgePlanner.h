@@ -70,6 +70,7 @@ private:
 
     void PrepareThreats(const BattleSnapshot& snap);           // the near ones and their future places
     void PreparePickups(const BattleSnapshot& snap);           // their future places
+    void PrepareAims(const BattleSnapshot& snap);              // where the enemies to shoot at will be
     void AddCandidates(const BattleSnapshot& snap);
     void AddCandidate(const BattleSnapshot& snap, eng::Vec2 p);  // clamped into the ship's box
     // The cost of the threats along the way to `target` (lower is better); stops early once past
@@ -96,6 +97,9 @@ private:
     std::vector<eng::Vec2> pickupFuture_;  // the nearest pickups' places at each step, pickup major
     size_t pickupCount_ = 0;               // how many of them
     std::vector<eng::Vec2> candidates_;
+    eng::Vec2 directions_[kDirections];  // unit steps round the ship for the rings of candidates
+    float aimX_[BattleSnapshot::kMaxPoints] = {};  // the enemies above the ship, across, mid-horizon
+    size_t aimCount_ = 0;
     float preference_[kMaxCandidates] = {};  // each candidate's Preference
     uint8_t order_[kMaxCandidates] = {};     // candidates by preference, best first
     Choice choice_;

@@ -8,6 +8,19 @@ void SpriteCatalogue::Register(std::string name, Recipe recipe) {
     Entry& e = entries_[std::move(name)];
     e.recipe = std::move(recipe);
     e.art.reset();
+    e.frame.reset();
+}
+
+void SpriteCatalogue::Register(std::string name, Recipe recipe, const SpriteFrame& frame) {
+    Entry& e = entries_[std::move(name)];
+    e.recipe = std::move(recipe);
+    e.art.reset();
+    e.frame = frame;
+}
+
+const SpriteFrame* SpriteCatalogue::KnownFrame(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() && it->second.frame ? &*it->second.frame : nullptr;
 }
 
 bool SpriteCatalogue::Has(std::string_view name) const { return entries_.find(name) != entries_.end(); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ public:
 
     // Adds a recipe; a second one under the same name replaces the first and drops its cached art.
     void Register(std::string name, Recipe recipe);
+    // Adds a recipe whose frame is known without drawing it (a purely decorative picture): a run that
+    // shows no pixels makes its sprite from the frame and never draws it. The frame must be the art's.
+    void Register(std::string name, Recipe recipe, const SpriteFrame& frame);
+    // The frame registered with the recipe of that name; none for an unknown name or a recipe without.
+    const SpriteFrame* KnownFrame(std::string_view name) const;
     bool Has(std::string_view name) const;  // a recipe is registered under the name
     // The art for a name, rendered now if it was not yet; none (and "SPRITE LIB KEY: " + name in the log)
     // for an unknown name. The pointer stays valid while the catalogue lives and the name is not re-registered.
@@ -31,6 +37,7 @@ private:
     struct Entry {
         Recipe recipe;
         std::unique_ptr<SpriteArt> art;
+        std::optional<SpriteFrame> frame;
     };
     std::map<std::string, Entry, std::less<>> entries_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -54,14 +55,21 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
+    }
+    // The component as a T, or none. A final T is told by its exact type, far cheaper than the cast's
+    // search of the class tree that the layout and the buttons would run over every node each frame.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else return dynamic_cast<T*>(c);
     }
     // Depth-first pre-order over the subtree, this node first; inactive nodes skipped unless asked.
     template <class T>

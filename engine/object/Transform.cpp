@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/object/Node.h"
 
@@ -14,6 +16,11 @@ uint64_t NextVersion() {
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
     auto d = [](float x, float y) { return std::fabs(y) > 1e-12f ? x / y : 0.0f; };
     return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 }  // namespace
 
@@ -38,9 +45,23 @@ void Transform::UpdateWorld() const {
     dirty_ = false;
 }
 
-void Transform::SetLocalPosition(Vec3 p) { localPos_ = p; MarkDirty(); }
-void Transform::SetLocalRotation(Quat q) { localRot_ = q; MarkDirty(); }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; MarkDirty(); }
+// A value set again exactly as it is (bit for bit, so -0 and NaN count as changes of their own)
+// leaves the transform and its whole subtree clean: layouts write the same values every frame.
+void Transform::SetLocalPosition(Vec3 p) {
+    if (SameBits(localPos_, p)) return;
+    localPos_ = p;
+    MarkDirty();
+}
+void Transform::SetLocalRotation(Quat q) {
+    if (SameBits(localRot_, q)) return;
+    localRot_ = q;
+    MarkDirty();
+}
+void Transform::SetLocalScale(Vec3 s) {
+    if (SameBits(localScale_, s)) return;
+    localScale_ = s;
+    MarkDirty();
+}
 
 Vec3 Transform::position() const { UpdateWorld(); return worldPos_; }
 Quat Transform::rotation() const { UpdateWorld(); return worldRot_; }

@@ -11,14 +11,18 @@ namespace eng {
 SpriteLibrary& SpriteLibrary::Current() { return Engine::Current().renderSystem().sprites(); }
 
 std::shared_ptr<const Sprite> SpriteLibrary::Add(std::string name, const SpriteArt& art) {
+    return Make(std::move(name), art.Frame(), textures_.uploads() ? art.image.Pixels().data() : nullptr);
+}
+
+std::shared_ptr<const Sprite> SpriteLibrary::Make(std::string name, const SpriteFrame& frame, const uint8_t* pixels) {
     auto sprite = std::make_shared<Sprite>();
-    int w = art.image.Width(), h = art.image.Height();
+    const int w = frame.width, h = frame.height;
     sprite->name = name;
-    sprite->texture = textures_.Create(name, w, h, textures_.uploads() ? art.image.Pixels().data() : nullptr);
+    sprite->texture = textures_.Create(name, w, h, pixels);
     sprite->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-    sprite->pivot = art.NormalisedPivot();
-    sprite->pixelsPerUnit = art.pixelsPerUnit > 0 ? art.pixelsPerUnit : 128;
-    sprite->border = art.border;
+    sprite->pivot = frame.NormalisedPivot();
+    sprite->pixelsPerUnit = frame.pixelsPerUnit > 0 ? frame.pixelsPerUnit : 128;
+    sprite->border = frame.border;
     std::shared_ptr<const Sprite> shared = std::move(sprite);
     sprites_[std::move(name)] = shared;
     return shared;
@@ -30,6 +34,9 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name) {
         if (missing_.insert(std::string(name)).second) Log::Warning("SPRITE LIB KEY: " + std::string(name));
         return nullptr;
     }
+    // Nothing is drawn on this backend: a picture whose frame is known need not be painted at all.
+    if (!textures_.uploads() && !catalogue_.IsRendered(name))
+        if (const SpriteFrame* frame = catalogue_.KnownFrame(name)) return Make(std::string(name), *frame, nullptr);
     const SpriteArt* art = catalogue_.Get(name);
     return art ? Add(std::string(name), *art) : nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Sprites by name, drawn from the art catalogue's recipes on first use and kept. The game registers its
 // recipes into catalogue() at start-up. On a backend that draws nothing the textures keep only their
-// sizes (pivots, borders and sizes are all a headless run reads), and no pixels are uploaded.
+// sizes (pivots, borders and sizes are all a headless run reads), and no pixels are uploaded; a recipe
+// registered with its frame is then not even drawn.
 #include <map>
 #include <memory>
 #include <set>
@@ -36,6 +37,9 @@ public:
     static SpriteLibrary& Current();
 
 private:
+    // Keeps a sprite of that frame under its name; pixels may be none (a texture of its size only).
+    std::shared_ptr<const Sprite> Make(std::string name, const SpriteFrame& frame, const uint8_t* pixels);
+
     TextureStore& textures_;
     SpriteCatalogue catalogue_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;

@@ -112,11 +112,16 @@ void Canvas::UpdateLayout() const { UpdateLayout(ScreenPixels()); }
 namespace {
 // Every active rectangle's transform brought in step, parents first, so world positions read right
 // wherever the game looks. Inactive panels wait: their getters bring them in step when asked.
-void SyncTree(const Node& n, const UiRect* parent) {
+// Each rectangle's size is worked out once on the way down and handed to its children.
+void SyncTree(const Node& n, const UiRect* parent, Vec2 parentSize) {
     if (!n.activeInHierarchy()) return;
     const UiRect* r = n.GetComponent<UiRect>();
-    if (r) r->SyncBelow(parent);
-    for (int i = 0; i < n.childCount(); ++i) SyncTree(*n.Child(i), r);
+    Vec2 size;
+    if (r) {
+        r->SyncBelow(parent, parentSize);
+        size = r->SizeWithin(parentSize);
+    }
+    for (int i = 0; i < n.childCount(); ++i) SyncTree(*n.Child(i), r, size);
 }
 }  // namespace
 
@@ -125,7 +130,8 @@ void Canvas::UpdateLayout(Vec2 screen) const {
     if (!root || !isRootCanvas()) return;
     PlaceRoot(*root, screen);
     root->Sync();
-    for (int i = 0; i < node().childCount(); ++i) SyncTree(*node().Child(i), root);
+    const Vec2 size = root->size();
+    for (int i = 0; i < node().childCount(); ++i) SyncTree(*node().Child(i), root, size);
 }
 
 void Canvas::PlaceRoot(UiRect& root, Vec2 screen) const {

@@ -25,7 +25,7 @@ template <class Fn>
 void ForEachGroup(const Node& node, Fn fn) {
     for (const Node* n = &node; n; n = n->parent()) {
         for (const auto& c : n->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            const CanvasGroup* g = Node::As<CanvasGroup>(c.get());
             if (g && g->alive() && g->enabled()) fn(*g);
         }
     }

@@ -8,7 +8,7 @@ namespace eng {
 
 class Node;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
 public:
     float alpha = 1;
     bool interactable = true;    // false: buttons below ignore presses (they still block them)

@@ -21,8 +21,12 @@ UiRect* UiRect::parentRect() const {
 }
 
 Vec2 UiRect::ReferencePoint(const UiRect* parent) const {
+    return parent ? ReferencePoint(parent, parent->size()) : Vec2{};
+}
+
+Vec2 UiRect::ReferencePoint(const UiRect* parent, Vec2 parentSize) const {
     if (!parent) return {};
-    Rect pr = parent->rect();
+    const Rect pr{-parent->pivot_.x * parentSize.x, -parent->pivot_.y * parentSize.y, parentSize.x, parentSize.y};
     Vec2 t{Lerp(anchorMin_.x, anchorMax_.x, pivot_.x), Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
     return Vec2{pr.x, pr.y} + Mul({pr.w, pr.h}, t);
 }
@@ -42,7 +46,12 @@ void UiRect::Sync() const {
 
 void UiRect::SyncBelow(const UiRect* parent) const {
     if (drivenByCanvas_) return;
-    Vec2 ref = ReferencePoint(parent);
+    SyncBelow(parent, parent ? parent->size() : Vec2{});
+}
+
+void UiRect::SyncBelow(const UiRect* parent, Vec2 parentSize) const {
+    if (drivenByCanvas_) return;
+    Vec2 ref = ReferencePoint(parent, parentSize);
     Vec3 local = transform().localPosition();
     if (!applied_) {
         Write(ref);
@@ -100,9 +109,10 @@ void UiRect::SetSizeDelta(Vec2 d) {
 
 Vec2 UiRect::size() const {
     const UiRect* parent = parentRect();
-    Vec2 ps = parent ? parent->size() : Vec2{};
-    return Mul(ps, anchorMax_ - anchorMin_) + sizeDelta_;
+    return SizeWithin(parent ? parent->size() : Vec2{});
 }
+
+Vec2 UiRect::SizeWithin(Vec2 parentSize) const { return Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_; }
 
 Rect UiRect::rect() const {
     Vec2 s = size();

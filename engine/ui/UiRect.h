@@ -18,7 +18,7 @@
 
 namespace eng {
 
-class UiRect : public Behaviour {
+class UiRect final : public Behaviour {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -34,6 +34,7 @@ public:
     void SetSizeDelta(Vec2 d);
 
     Vec2 size() const;                            // width and height in the parent's units
+    Vec2 SizeWithin(Vec2 parentSize) const;       // the same, the parent's size known already
     Rect rect() const;                            // in the node's own space, the pivot at the origin
     // Gives the rectangle this size with the current anchors (only sizeDelta changes).
     void SetSize(float width, float height);
@@ -53,6 +54,8 @@ public:
     void Sync() const;
     // The same for this rectangle alone, its parent's being in step already (whole-tree passes).
     void SyncBelow(const UiRect* parent) const;
+    // The same again, the parent's size given (a pass from the root knows it without asking upward).
+    void SyncBelow(const UiRect* parent, Vec2 parentSize) const;
     // A canvas that places its root itself sets this; the rectangle then never writes the transform.
     void SetDrivenByCanvas(bool driven) { drivenByCanvas_ = driven; }
 
@@ -60,6 +63,7 @@ public:
 
 private:
     Vec2 ReferencePoint(const UiRect* parent) const;  // the anchored position's origin in parent space
+    Vec2 ReferencePoint(const UiRect* parent, Vec2 parentSize) const;
     void Write(Vec2 reference) const;
 
     Vec2 anchorMin_{0.5f, 0.5f};

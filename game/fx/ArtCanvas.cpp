@@ -11,11 +11,20 @@ namespace orbitwing {
 using eng::Color;
 using eng::Vec2;
 
+eng::SpriteFrame ArtCanvas::FrameOf(float widthUnits, float heightUnits, Vec2 pivotFromCentre, float ppu) {
+    eng::SpriteFrame frame;
+    frame.width = static_cast<int>(std::lround(widthUnits * ppu));
+    frame.height = static_cast<int>(std::lround(heightUnits * ppu));
+    frame.pivot = {static_cast<float>(std::lround(widthUnits * ppu)) * 0.5f + pivotFromCentre.x * ppu,
+                   static_cast<float>(std::lround(heightUnits * ppu)) * 0.5f - pivotFromCentre.y * ppu};
+    frame.pixelsPerUnit = ppu;
+    return frame;
+}
+
 ArtCanvas::ArtCanvas(float widthUnits, float heightUnits, Vec2 pivotFromCentre, float ppu)
-    : ArtCanvas(static_cast<int>(std::lround(widthUnits * ppu)), static_cast<int>(std::lround(heightUnits * ppu)),
-                Vec2{std::lround(widthUnits * ppu) * 0.5f + pivotFromCentre.x * ppu,
-                     std::lround(heightUnits * ppu) * 0.5f - pivotFromCentre.y * ppu},
-                ppu) {}
+    : ArtCanvas(FrameOf(widthUnits, heightUnits, pivotFromCentre, ppu)) {}
+
+ArtCanvas::ArtCanvas(const eng::SpriteFrame& frame) : ArtCanvas(frame.width, frame.height, frame.pivot, frame.pixelsPerUnit) {}
 
 ArtCanvas::ArtCanvas(int width, int height, Vec2 pivotPixels, float ppu)
     : image_(std::make_unique<eng::Image>(width, height)), painter_(*image_), pivot_(pivotPixels), ppu_(ppu) {

@@ -29,6 +29,9 @@ class ArtCanvas {
 public:
     // A canvas of the given size in units with the pivot offset from the centre (units, y up).
     ArtCanvas(float widthUnits, float heightUnits, eng::Vec2 pivotFromCentre = {}, float ppu = kBattlePixelsPerUnit);
+    // The frame of the art such a canvas finishes with (its size, pivot and scale), known before drawing.
+    static eng::SpriteFrame FrameOf(float widthUnits, float heightUnits, eng::Vec2 pivotFromCentre = {},
+                                    float ppu = kBattlePixelsPerUnit);
     // A canvas of exact pixel size with the pivot in pixels (y down).
     static std::unique_ptr<ArtCanvas> Pixels(int width, int height, eng::Vec2 pivotPixels,
                                              float ppu = kBattlePixelsPerUnit);
@@ -53,6 +56,7 @@ public:
     eng::SpriteArt Finish(bool traceOutline = false, const eng::OutlineOptions& options = {});
 
 private:
+    explicit ArtCanvas(const eng::SpriteFrame& frame);
     ArtCanvas(int width, int height, eng::Vec2 pivotPixels, float ppu);
     std::unique_ptr<eng::Image> image_;
     eng::Painter painter_;

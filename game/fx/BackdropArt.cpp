@@ -139,19 +139,30 @@ void PaintStars(eng::Image& img, const SpacePalette& pal) {
 
 }  // namespace
 
+eng::SpriteFrame BackdropArt::Frame() {
+    eng::SpriteFrame frame;
+    frame.width = kWidth;
+    frame.height = kHeight;
+    frame.pixelsPerUnit = kWidth / kViewWidthUnits;
+    frame.pivot = {kWidth * 0.5f, kHeight * 0.5f};
+    return frame;
+}
+
 eng::SpriteArt BackdropArt::Space(int id) {
     const SpacePalette& pal = PaletteOf(id);
+    const eng::SpriteFrame frame = Frame();
     eng::SpriteArt art;
-    art.image = eng::Image(kWidth, kHeight);
-    art.pixelsPerUnit = kWidth / kViewWidthUnits;
-    art.pivot = {kWidth * 0.5f, kHeight * 0.5f};
+    art.image = eng::Image(frame.width, frame.height);
+    art.pixelsPerUnit = frame.pixelsPerUnit;
+    art.pivot = frame.pivot;
     PaintNebula(art.image, pal);
     PaintStars(art.image, pal);
     return art;
 }
 
 void BackdropArt::Register(eng::SpriteCatalogue& catalogue) {
-    for (int i = 1; i <= 4; ++i) catalogue.Register("bg_space_" + std::to_string(i), [i] { return Space(i); });
+    // Only ever seen: a run that shows nothing knows their frame without painting them.
+    for (int i = 1; i <= 4; ++i) catalogue.Register("bg_space_" + std::to_string(i), [i] { return Space(i); }, Frame());
 }
 
 }  // namespace orbitwing

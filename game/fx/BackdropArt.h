@@ -12,6 +12,7 @@ class BackdropArt {
 public:
     static void Register(eng::SpriteCatalogue& catalogue);
     static eng::SpriteArt Space(int id);  // 1..4
+    static eng::SpriteFrame Frame();      // the size, pivot and scale every backdrop has
 };
 
 }  // namespace orbitwing

@@ -131,15 +131,17 @@ eng::SpriteArt DecorArt::Station(int id, bool blurred) {
 }
 
 void DecorArt::Register(eng::SpriteCatalogue& catalogue) {
+    // Only ever seen, never touched: a run that shows nothing knows their frames without drawing them.
+    const eng::SpriteFrame frame = ArtCanvas::FrameOf(kSizeUnits, kSizeUnits);
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "decor_planet_" + eng::text::FormatFixed(i, 0);
-        catalogue.Register(name, [i] { return Planet(i, false); });
-        catalogue.Register(name + "_blur", [i] { return Planet(i, true); });
+        catalogue.Register(name, [i] { return Planet(i, false); }, frame);
+        catalogue.Register(name + "_blur", [i] { return Planet(i, true); }, frame);
     }
     for (int i = 1; i <= 2; ++i) {
         const std::string name = "decor_station_" + eng::text::FormatFixed(i, 0);
-        catalogue.Register(name, [i] { return Station(i, false); });
-        catalogue.Register(name + "_blur", [i] { return Station(i, true); });
+        catalogue.Register(name, [i] { return Station(i, false); }, frame);
+        catalogue.Register(name + "_blur", [i] { return Station(i, true); }, frame);
     }
 }
 

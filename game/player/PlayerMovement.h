@@ -8,7 +8,7 @@
 
 namespace orbitwing {
 
-class PlayerMovement : public eng::Behaviour {
+class PlayerMovement final : public eng::Behaviour {
 public:
     bool canMove = false;   // the ship follows its target
     float moveSpeed = 7;    // fraction of the remaining way covered per second (times frame time)

@@ -227,6 +227,27 @@ TEST_F(SpriteRecipesTest, SlicedArtIsFlatAcrossItsStretchZone) {
     }
 }
 
+// A picture registered with its frame is not drawn in a run that shows nothing: the frame must be
+// exactly what the recipe draws, or that run would size and place it differently.
+TEST_F(SpriteRecipesTest, FramesKnownAheadAreTheFramesTheRecipesDraw) {
+    int known = 0;
+    for (const std::string& name : catalogue_.Names()) {
+        const eng::SpriteFrame* frame = catalogue_.KnownFrame(name);
+        if (!frame) continue;
+        ++known;
+        const eng::SpriteFrame drawn = Art(name).Frame();
+        EXPECT_EQ(drawn.width, frame->width) << name;
+        EXPECT_EQ(drawn.height, frame->height) << name;
+        EXPECT_EQ(drawn.pivot.x, frame->pivot.x) << name;
+        EXPECT_EQ(drawn.pivot.y, frame->pivot.y) << name;
+        EXPECT_EQ(drawn.pixelsPerUnit, frame->pixelsPerUnit) << name;
+        EXPECT_EQ(drawn.border.left + drawn.border.top + drawn.border.right + drawn.border.bottom, 0) << name;
+        EXPECT_EQ(frame->border.left + frame->border.top + frame->border.right + frame->border.bottom, 0) << name;
+        EXPECT_TRUE(Art(name).outline.empty()) << name << " has a collider, which needs its pixels";
+    }
+    EXPECT_GE(known, 16);  // the backdrops and the decor
+}
+
 TEST_F(SpriteRecipesTest, RenderingIsRepeatable) {
     eng::SpriteCatalogue other;
     orbitwing::SpriteRecipes::RegisterAll(other);
