@@ -11,6 +11,7 @@
 #include "game/core/GameUltis.h"
 #include "game/core/QCameraExt.h"
 #include "game/core/QCoreExt.h"
+#include "game/enemy/EnemyBase.h"
 #include "game/player/PickupPool.h"
 
 namespace orbitwing {

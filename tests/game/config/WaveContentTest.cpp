@@ -1,5 +1,5 @@
 // The shipped wave files against the tables: every WaveCf row has its file and the file loads; every
-// file's kind plays (or waits on the list of kinds still being built); every enemy, boss and template
+// file's kind plays; every enemy, boss and template
 // a wave names exists; and the path waves keep the rules the battle relies on: enemies start off the
 // screen, end in view within the sway's margin, never loop, and the first battle's rocket wave is in
 // place in time.
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/assets/AssetDb.h"
@@ -23,14 +22,6 @@
 namespace orbitwing {
 
 namespace {
-
-// Kinds whose wave behaviours are still being built; their files are shipped and checked all the same.
-const std::set<WaveType> kPendingKinds = {
-    WaveType::BOSS,
-};
-// Enemy templates of the falling waves, still being built; until they arrive their names are checked
-// against this list instead of the files.
-const std::set<std::string> kPendingEnemyTemplates = {};
 
 bool IsFalling(WaveType t) {
     return t == WaveType::FALL_RANDOM || t == WaveType::FALL_RANDOM_PATTERN || t == WaveType::FALL_FIXED_PATTERN ||
@@ -57,7 +48,7 @@ protected:
     eng::test::Host host_;
 };
 
-TEST_F(ShippedWaves, EveryWaveRowHasAFileThatLoadsAndAKindThatPlaysOrIsPending) {
+TEST_F(ShippedWaves, EveryWaveRowHasAFileThatLoadsAndAKindThatPlays) {
     const ConfigManager& t = ConfigManager::ins();
     ASSERT_EQ(t.wave.RecordCount(), 76u);
     for (const WaveCfR& row : t.wave.GetAllRecord()) {
@@ -65,8 +56,7 @@ TEST_F(ShippedWaves, EveryWaveRowHasAFileThatLoadsAndAKindThatPlaysOrIsPending) 
         std::string error;
         const std::optional<Wave_Data> data = Wave_Data::Load(row.TemplateName(), error);
         ASSERT_TRUE(data) << error;
-        EXPECT_TRUE(Plays(data->type) || kPendingKinds.count(data->type))
-            << "kind " << static_cast<int>(data->type) << " neither plays nor is pending";
+        EXPECT_TRUE(Plays(data->type)) << "kind " << static_cast<int>(data->type) << " does not play";
         for (const MP_Follower_Data& f : data->followers)
             EXPECT_TRUE(t.enemy.Get(f.enemyId)) << "enemy " << f.enemyId << " is not in EnemyCf";
         if (data->type == WaveType::BOSS) {
@@ -84,10 +74,9 @@ TEST_F(ShippedWaves, EveryWaveRowHasAFileThatLoadsAndAKindThatPlaysOrIsPending) 
     EXPECT_TRUE(Plays(WaveType::CLEAR_OUT));
 }
 
-TEST_F(ShippedWaves, EveryEnemyTemplateExistsOrIsBeingWritten) {
+TEST_F(ShippedWaves, EveryEnemyTemplateExists) {
     for (const EnemyCfR& e : ConfigManager::ins().enemy.GetAllRecord()) {
-        const bool file = eng::AssetDb::Current().Exists(e.Template() + ".tpl.json");
-        EXPECT_TRUE(file || kPendingEnemyTemplates.count(e.TemplateName()))
+        EXPECT_TRUE(eng::AssetDb::Current().Exists(e.Template() + ".tpl.json"))
             << "enemy " << e.Id() << ": " << e.Template() << " does not exist";
     }
 }

@@ -15,9 +15,6 @@
 namespace orbitwing {
 namespace {
 
-// Enemy kinds still to come; their templates are not checked yet.
-const std::set<std::string> kPendingTemplates = {};
-
 TEST(EnemyTemplates, EveryEnemyAWaveNamesHasATemplateThatMakesIt) {
     test::EnemyWorld world;
     ConfigManager& config = ConfigManager::ins();
@@ -34,7 +31,6 @@ TEST(EnemyTemplates, EveryEnemyAWaveNamesHasATemplateThatMakesIt) {
         SCOPED_TRACE(id);
         const EnemyCfR* record = config.enemy.Get(id);
         ASSERT_NE(record, nullptr);
-        if (kPendingTemplates.count(record->TemplateName())) continue;
         eng::Node* made = eng::Instantiate(record->Template());
         ASSERT_NE(made, nullptr) << record->Template();
         NormalEnemyBase* enemy = made->GetComponent<NormalEnemyBase>();
