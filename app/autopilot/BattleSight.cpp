@@ -60,6 +60,16 @@ void ShipAxis(float centre, float view, float extent, float& lo, float& hi) {
     hi = std::max(centre - half, centre + half);
 }
 
+// The radius of a circle round a bullet's hit test, centred as its bounds are.
+float BulletRadius(const BulletParam& param) {
+    switch (param.detectType) {
+        case BulletDetectType::RAY: return std::max(param.detectRange, 0.0f) / 2;
+        case BulletDetectType::CIRCLE: return std::fabs(param.detectRange);
+        case BulletDetectType::BOX: return param.detectBoxRange.Length() / 2;
+    }
+    return 0;
+}
+
 // The bounds of a bullet's hit test at its detection point.
 eng::Aabb BulletReach(const Bullet& b) {
     const eng::Transform& t = b.transform();
@@ -146,7 +156,9 @@ void BattleSight::ReadBullets() {
         if (b == nullptr || !b->param || !b->node().activeInHierarchy()) continue;
         const eng::Aabb reach = BulletReach(*b);
         const eng::Vec2 velocity = b->transform().up() * b->param->moveSpeed;
-        if (!snap_.AddThreat({(reach.min + reach.max) * 0.5f, (reach.max - reach.min) * 0.5f, velocity, shipRadius_})) return;
+        const SightThreat shot{(reach.min + reach.max) * 0.5f, (reach.max - reach.min) * 0.5f, velocity, shipRadius_,
+                               BulletRadius(*b->param)};
+        if (!snap_.AddThreat(shot)) return;
     }
 }
 

@@ -100,7 +100,10 @@ void DodgePlanner::PrepareThreats(const BattleSnapshot& snap) {
         const eng::Vec2 end = t.centre + t.velocity * tuning_.horizon;
         const float around = eng::Vec2::Distance(t.centre, end) / 2 + t.half.Length() + t.reach + tuning_.margin +
                              tuning_.closeRange;
-        near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall, (t.centre + end) * 0.5f, around});
+        // A shot is measured by its own hit circle, anything else by the circle round its bounds (the
+        // bounds' corners of a round shot would ask for gaps half as wide again as it needs).
+        const float radius = t.radius > 0 ? t.radius : t.half.Length();
+        near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall, radius, (t.centre + end) * 0.5f, around});
         future_.push_back(t.centre);
         for (int k = 0; k < steps_; ++k) future_.push_back(t.centre + t.velocity * stepTime_[k]);
     }
@@ -208,7 +211,7 @@ float DodgePlanner::Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& 
             // A small, fast threat can pass between two predicted points: it is measured along the way
             // from one to the next (as a circle round its bounds); a large one at the points.
             const float clearance =
-                (threat.small ? SegmentDistance(path[k] - at[k], path[k + 1] - at[k + 1]) - threat.half.Length()
+                (threat.small ? SegmentDistance(path[k] - at[k], path[k + 1] - at[k + 1]) - threat.radius
                               : BoxDistance(path[k + 1], at[k + 1], threat.half)) -
                 threat.reach - t.margin;
             if (clearance < 0) {
@@ -236,11 +239,13 @@ float DodgePlanner::Preference(const BattleSnapshot& snap, eng::Vec2 target) con
     if (hasFocus_) cost += t.focusWeight * std::min(std::fabs(focusX_ - target.x), t.aimReach);
     // Over the pickups: collected on the way, or drawn toward.
     const float radius2 = t.pickupRadius * t.pickupRadius;
+    bool collects = false;
     for (size_t i = 0; i < pickupCount_; ++i) {
         const eng::Vec2* at = &pickupFuture_[i * static_cast<size_t>(steps_)];
         bool passes = false;
         for (int k = 0; k < steps_ && !passes; ++k)
             passes = (target + (snap.ship - target) * remain_[k] - at[k]).SqrLength() < radius2;
+        collects = collects || passes;
         if (passes) cost -= t.pickupBonus;
         else cost -= t.pickupPull / (1 + eng::Vec2::Distance(target, at[steps_ - 1]));
     }
@@ -253,7 +258,8 @@ float DodgePlanner::Preference(const BattleSnapshot& snap, eng::Vec2 target) con
     const float side = std::min(target.x - lo.x, hi.x - target.x);
     const float bottom = target.y - lo.y;
     if (t.edgeBand > 0) cost += t.edgeWeight * std::max(0.0f, (t.edgeBand - side) / t.edgeBand);
-    if (t.floorBand > 0) cost += t.floorWeight * std::max(0.0f, (t.floorBand - bottom) / t.floorBand);
+    // The bottom is worth its risk for a pickup collected on the way.
+    if (t.floorBand > 0 && !collects) cost += t.floorWeight * std::max(0.0f, (t.floorBand - bottom) / t.floorBand);
     cost += t.moveWeight * eng::Vec2::Distance(target, snap.ship);
     if (hasLast_) cost += t.stickWeight * eng::Vec2::Distance(target, last_);
     return cost;

@@ -42,8 +42,8 @@ public:
         float stickWeight = 1;     // per unit the target moved from the last choice
         float edgeBand = 0.45f;    // nearer than this to a side of the box costs edgeWeight at most
         float edgeWeight = 6;
-        float floorBand = 1.0f;    // nearer than this to the bottom costs floorWeight at most: down there a
-        float floorWeight = 40;    // shot can be dodged only sideways, and the next one closes the way
+        float floorBand = 1.4f;    // nearer than this to the bottom costs floorWeight at most: down there a
+        float floorWeight = 80;    // shot can be dodged only sideways, and the next one closes the way
         float sightRange = 2.5f;   // threats further than this (plus their travel) are not looked at
     };
 
@@ -97,6 +97,7 @@ private:
         eng::Vec2 half;
         float reach = 0;
         bool small = false;
+        float radius = 0;   // of the circle a small one is measured by
         eng::Vec2 mid;      // a circle round its whole way over the horizon, widened by every range that
         float around = 0;   // counts: a path that stays outside it is not concerned
     };

@@ -75,6 +75,16 @@ TEST(DodgePlanner, WithNothingToFearGoesUnderAnEnemyAndOverAPickup) {
     EXPECT_LT(eng::Vec2::Distance(t, {-1.5f, -3.0f}), 0.8f) << t.x << ", " << t.y;  // the ship starts 1.55 away
 }
 
+TEST(DodgePlanner, ARoundShotIsMeasuredByItsCircleNotItsBox) {
+    // Two round shots of radius 0.2 falling either side of the ship, 1.0 apart: the ship's 0.15 circle and
+    // the 0.1 margin fit between them (0.5 - 0.2 - 0.15 - 0.1 = 0.05 to spare), though not between the
+    // corners of their boxes.
+    BattleSnapshot s = Field();
+    for (float x : {-0.5f, 0.5f}) s.threats.push_back(SightThreat{{x, -2.4f}, {0.2f, 0.2f}, {0, -4}, 0.15f, 0.2f});
+    DodgePlanner planner;
+    EXPECT_FALSE(planner.Choose(s).threatened);
+}
+
 // An enemy of the given threat and hit points, standing at `at`; `id` tells it apart.
 SightPoint Enemy(eng::Vec2 at, float danger, float hp, const void* id) { return {at, {}, id, danger, hp}; }
 
