@@ -3,8 +3,8 @@
 // target (each frame the ship covers moveSpeed x frame time of the remaining way, inside its box), so for
 // each candidate target it predicts the ship's path over a short horizon, and each threat's path from its
 // velocity, and scores the candidate: a predicted hit costs far more than anything else, a near miss
-// costs by how near; then, among safe places, it prefers being under an enemy (the guns fire straight
-// up), passing over pickups, staying low on the screen, away from the corners, and not changing its
+// costs by how near; then, among safe places, it prefers being under its focus, the enemy it shoots
+// until it falls, and under any enemy (the guns fire straight up), passing over pickups, staying low on the screen, away from the corners, and not changing its
 // mind for little. Candidates: where the ship is, the last choice, rings around the ship, points under
 // the enemies and the pickups ahead. Deterministic (fixed order, ties keep the earlier candidate) and
 // free of allocation after construction.
@@ -78,7 +78,7 @@ private:
 
     void PrepareThreats(const BattleSnapshot& snap);           // the near ones and their future places
     void PreparePickups(const BattleSnapshot& snap);           // their future places
-    void PrepareAims(const BattleSnapshot& snap);              // where the enemies to shoot at will be
+    void PrepareAims(const BattleSnapshot& snap);              // where the enemies to shoot at will be; the focus
     void AddCandidates(const BattleSnapshot& snap);
     void AddCandidate(const BattleSnapshot& snap, eng::Vec2 p);  // clamped into the ship's box
     // The cost of the threats along the way to `target` (lower is better); stops early once past
