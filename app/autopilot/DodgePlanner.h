@@ -4,9 +4,10 @@
 // each candidate target it predicts the ship's path over a short horizon, and each threat's path from its
 // velocity, and scores the candidate: a predicted hit costs far more than anything else, a near miss
 // costs by how near; then, among safe places, it prefers being under its focus, the enemy it shoots
-// until it falls, and under any enemy (the guns fire straight up), passing over pickups, staying low on the screen, away from the corners, and not changing its
-// mind for little. Candidates: where the ship is, the last choice, rings around the ship, points under
-// the enemies and the pickups ahead. Deterministic (fixed order, ties keep the earlier candidate) and
+// until it falls, and under any enemy (the guns fire straight up), passing over pickups, staying low on
+// the screen but off the bottom, away from the sides, and not changing its mind for little.
+// Candidates: where the ship is, the last choice, rings around the ship, points under the enemies (its
+// focus first) and the pickups ahead. Deterministic (fixed order, ties keep the earlier candidate) and
 // free of allocation after construction.
 #include <cstddef>
 #include <cstdint>
