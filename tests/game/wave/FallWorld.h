@@ -11,6 +11,7 @@
 #include "game/wave/W_Ext_Electric.h"
 #include "game/wave/W_Fall_Base.h"
 #include "tests/game/enemy/EnemyWorld.h"
+#include "tests/game/wave/WaveDriver.h"
 
 namespace orbitwing::test {
 
@@ -25,9 +26,7 @@ public:
     };
 
     FallWorld() {
-        level_ = &eng::Node::Create("LevelManager");
-        driver_ = &level_->AddComponent<Driver>();
-        GameGlobalEvent::onEnemiesSpawn.Subscribe(*level_, [this](EnemyBase* e) {
+        GameGlobalEvent::onEnemiesSpawn.Subscribe(waves_.level(), [this](EnemyBase* e) {
             if (auto* normal = dynamic_cast<NormalEnemyBase*>(e)) drops.push_back({normal, eng::Time::time()});
         });
     }
@@ -40,12 +39,10 @@ public:
         d.type = type;
         d.bossId = kFallingDuck;
         d.exts = std::move(exts);
-        T* wave = dynamic_cast<T*>(Wave::Build(d, level_));
+        T* wave = dynamic_cast<T*>(Wave::Build(d, &waves_.level()));
         EXPECT_NE(wave, nullptr);
         wave->poolCapacity = poolCapacity;
-        bool done = false;
-        driver_->StartRoutine(InitThenSpawn(wave, &done));
-        EXPECT_TRUE(field().host().Until([&] { return done; }, 10000)) << "the set-up never finished";
+        waves_.SetUpAndSpawn(field().host(), *wave);
         drops.clear();
         return *wave;
     }
@@ -79,15 +76,7 @@ public:
     double startedAt = 0;
 
 private:
-    struct Driver : eng::Behaviour {};
-    static eng::Routine InitThenSpawn(Wave* wave, bool* done) {
-        co_await wave->Init();
-        wave->SetupWave();
-        *done = true;
-    }
-
-    eng::Node* level_ = nullptr;
-    Driver* driver_ = nullptr;
+    WaveDriver waves_;  // after the world it builds in
 };
 
 }  // namespace orbitwing::test

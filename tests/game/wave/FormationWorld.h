@@ -14,6 +14,7 @@
 #include "game/player/PlayerDumo.h"
 #include "game/wave/W_ClearOut.h"
 #include "tests/game/enemy/EnemyWorld.h"
+#include "tests/game/wave/WaveDriver.h"
 
 namespace orbitwing::test {
 
@@ -22,8 +23,6 @@ public:
     explicit FormationWorld(uint64_t seed = 7) : battle(seed) {
         battle.player->node().AddComponent<PlayerDumo>();
         EnemyDuckBase_Idle::rofCountIndex = 0;  // shared by all ducks: every world's ducks fire alike
-        level_ = &eng::Node::Create("LevelManager");
-        driver_ = &level_->AddComponent<Driver>();
     }
 
     // n ducks of enemy 1 dropping straight into a row of slots at y 3 (x from -2 to 2), all in place
@@ -44,11 +43,9 @@ public:
     // Builds, sets up, spawns and starts the wave; stops on the frame its sway begins.
     template <class W>
     W& PlayUntilSway(const Wave_Data& data) {
-        W* wave = dynamic_cast<W*>(Wave::Build(data, level_));
+        W* wave = dynamic_cast<W*>(Wave::Build(data, &waves_.level()));
         EXPECT_NE(wave, nullptr) << "the kind has not joined the wave factory";
-        bool done = false;
-        driver_->StartRoutine(InitThenSpawn(wave, &done));
-        EXPECT_TRUE(host().Until([&] { return done; }, 10000)) << "the set-up never finished";
+        waves_.SetUpAndSpawn(host(), *wave);
         wave->StartWave();
         EXPECT_TRUE(host().Until([&] { return wave->moveAround; }, 10000)) << "the sway never began";
         return *wave;
@@ -68,14 +65,7 @@ public:
     EnemyWorld battle;
 
 private:
-    struct Driver : eng::Behaviour {};
-    static eng::Routine InitThenSpawn(Wave* wave, bool* done) {
-        co_await wave->Init();
-        wave->SetupWave();
-        *done = true;
-    }
-    eng::Node* level_ = nullptr;
-    Driver* driver_ = nullptr;
+    WaveDriver waves_;  // after the world it builds in
 };
 
 // The wave's normal enemies in spawn order.

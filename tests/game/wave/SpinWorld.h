@@ -17,6 +17,7 @@
 #include "game/wave/W_MoveTo.h"
 #include "game/wave/Wave.h"
 #include "tests/game/enemy/EnemyWorld.h"
+#include "tests/game/wave/WaveDriver.h"
 
 namespace orbitwing::test {
 
@@ -24,8 +25,6 @@ class SpinWorld {
 public:
     SpinWorld() {
         marker = &enemies.player->node().AddComponent<PlayerDumo>();
-        level_ = &eng::Node::Create("LevelManager");
-        driver_ = &level_->AddComponent<Driver>();
     }
 
     eng::test::Host& host() { return enemies.field.host(); }
@@ -51,11 +50,9 @@ public:
     // Builds the wave under the level manager, sets it up, spawns it and starts it.
     template <class W>
     W& Start(const Wave_Data& data) {
-        Wave* built = Wave::Build(data, level_);
+        Wave* built = Wave::Build(data, &waves_.level());
         EXPECT_NE(built, nullptr);
-        bool done = false;
-        driver_->StartRoutine(InitThenSpawn(built, &done));
-        EXPECT_TRUE(host().Until([&] { return done; }, 10000)) << "the set-up never finished";
+        waves_.SetUpAndSpawn(host(), *built);
         built->StartWave();
         W* wave = dynamic_cast<W*>(built);
         EXPECT_NE(wave, nullptr);
@@ -105,15 +102,7 @@ public:
     PlayerDumo* marker = nullptr;
 
 private:
-    struct Driver : eng::Behaviour {};
-    static eng::Routine InitThenSpawn(Wave* wave, bool* done) {
-        co_await wave->Init();
-        wave->SetupWave();
-        *done = true;
-    }
-
-    eng::Node* level_ = nullptr;
-    Driver* driver_ = nullptr;
+    WaveDriver waves_;  // after the world it builds in
 };
 
 // Gap lists equal within tol degrees.

@@ -16,6 +16,7 @@
 #include "game/core/QCameraExt.h"
 #include "game/fx/SpriteRecipes.h"
 #include "game/wave/Wave.h"
+#include "tests/game/wave/WaveDriver.h"
 
 namespace orbitwing::test {
 
@@ -31,32 +32,20 @@ public:
             << ConfigManager::ins().enemy.error();
         GameConstant::rnd = eng::Rng(7);
         SpriteRecipes::RegisterAll(host_.engine().renderSystem().sprites().catalogue());
-        level_ = &eng::Node::Create("LevelManager");
-        driver_ = &level_->AddComponent<Driver>();
     }
 
     eng::test::Host& host() { return host_; }
-    eng::Node& level() { return *level_; }
+    eng::Node& level() { return waves_.level(); }
 
     // Builds a wave from data under the level manager.
     Wave* Build(Wave_Data data) {
         if (data.name.empty()) data.name = "test_wave";
-        return Wave::Build(data, level_);
+        return Wave::Build(data, &waves_.level());
     }
     // Runs Init to its end (set-up) and SetupWave (spawned); the wave still waits inactive.
-    void SetUpAndSpawn(Wave& wave) {
-        bool done = false;
-        driver_->StartRoutine(InitThenSpawn(&wave, &done));
-        EXPECT_TRUE(host_.Until([&] { return done; }, 10000)) << "the set-up never finished";
-    }
+    void SetUpAndSpawn(Wave& wave) { waves_.SetUpAndSpawn(host_, wave); }
 
 private:
-    struct Driver : eng::Behaviour {};
-    static eng::Routine InitThenSpawn(Wave* wave, bool* done) {
-        co_await wave->Init();
-        wave->SetupWave();
-        *done = true;
-    }
     static eng::test::HostOptions Options(double frameTime) {
         eng::test::HostOptions o;
         o.frameTime = frameTime;
@@ -64,8 +53,7 @@ private:
     }
 
     eng::test::Host host_;
-    eng::Node* level_ = nullptr;
-    Driver* driver_ = nullptr;
+    WaveDriver waves_;
 };
 
 // One follower of enemy 1 along the listed segment ids with their waits.
