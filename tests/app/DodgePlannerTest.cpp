@@ -106,6 +106,26 @@ TEST(DodgePlanner, ShootsTheMostDangerPerHitPointFirstAndStaysOnIt) {
     EXPECT_NEAR(planner.Choose(s).target.x, 1.7f, 0.3f);
 }
 
+TEST(DodgePlanner, DodgesToTheSideThatStaysOpen) {
+    // A shot coming straight down at the ship sends it aside; the enemy to shoot is up on the right,
+    // but a wall of slow shots over the right half reaches the ship's row only after the first horizon,
+    // when a ship dodged to the right has no way left out. Looking one step further, it dodges left.
+    const int duck = 0;
+    BattleSnapshot s = Field();
+    s.threats.push_back(Shot({0, -1.4f}, {0, -6}));
+    for (float x = 0.25f; x <= 2.7f; x += 0.3f) s.threats.push_back(Shot({x, 0}, {0, -4}));
+    s.enemies.push_back(Enemy({1.5f, 2.5f}, 2, 60, &duck));
+    DodgePlanner oneStep;
+    EXPECT_GT(oneStep.Choose(s).target.x, 0.2f);  // what a one-step look chooses
+    DodgePlanner::Tuning twoSteps;
+    twoSteps.escapeWeight = 1;
+    twoSteps.escapeCandidates = 8;
+    DodgePlanner planner(twoSteps);
+    const DodgePlanner::Choice& choice = planner.Choose(s);
+    EXPECT_TRUE(choice.safe);
+    EXPECT_LT(choice.target.x, 0.0f) << choice.target.x << ", " << choice.target.y;
+}
+
 TEST(DodgePlanner, APickupUnderAShotIsLeftAlone) {
     BattleSnapshot s = Field();
     s.pickups.push_back(SightPoint{{1.0f, -3.4f}, {}});
