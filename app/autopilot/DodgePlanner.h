@@ -23,7 +23,8 @@ public:
     struct Tuning {
         float horizon = 0.6f;      // how far ahead paths are predicted
         int steps = 6;             // predicted points along a path
-        float margin = 0.1f;       // clearance kept beyond a threat's reach
+        float margin = 0.015f;     // clearance kept beyond a threat's reach: the prediction is exact for
+                                   // straight shots, and a wider one closes the gaps of a dense slow field
         float closeRange = 0.55f;  // clearance under which a miss counts as near
         float hitCost = 1000;      // a predicted hit (twice that at the first step, falling to once at the last)
         float closeCost = 60;      // the nearest of near misses

@@ -126,6 +126,23 @@ TEST(DodgePlanner, DodgesToTheSideThatStaysOpen) {
     EXPECT_LT(choice.target.x, 0.0f) << choice.target.x << ", " << choice.target.y;
 }
 
+TEST(DodgePlanner, SlipsThroughTheGapsOfASlowFieldFromTheBottom) {
+    // Pinned to the bottom under a row of slow round shots 0.9 apart: each gap leaves 0.03 beyond the
+    // shots' reach of the ship's centre. Asking for a wide margin there finds no way at all; the thin one
+    // finds the gaps.
+    BattleSnapshot s = Field();
+    s.ship = {0.3f, -4.5f};
+    for (float x = -2.25f; x <= 2.26f; x += 0.9f) s.threats.push_back(SightThreat{{x, -3.9f}, {0.17f, 0.17f}, {0, -2}, 0.25f, 0.17f});
+    DodgePlanner::Tuning wide;
+    wide.margin = 0.1f;
+    DodgePlanner old(wide);
+    EXPECT_FALSE(old.Choose(s).safe);
+    DodgePlanner planner;
+    const DodgePlanner::Choice& choice = planner.Choose(s);
+    EXPECT_TRUE(choice.safe);
+    EXPECT_NEAR(choice.target.x, 0.0f, 0.1f) << choice.target.x << ", " << choice.target.y;
+}
+
 TEST(DodgePlanner, APickupUnderAShotIsLeftAlone) {
     BattleSnapshot s = Field();
     s.pickups.push_back(SightPoint{{1.0f, -3.4f}, {}});
