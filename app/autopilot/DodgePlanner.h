@@ -25,7 +25,7 @@ public:
         int steps = 6;             // predicted points along a path
         float margin = 0.015f;     // clearance kept beyond a threat's reach: the prediction is exact for
                                    // straight shots, and a wider one closes the gaps of a dense slow field
-        float closeRange = 0.55f;  // clearance under which a miss counts as near
+        float closeRange = 0.4f;   // clearance under which a miss counts as near
         float hitCost = 1000;      // a predicted hit (twice that at the first step, falling to once at the last)
         float closeCost = 60;      // the nearest of near misses
         float aimWeight = 3;       // per unit of sideways distance to the enemy best to shoot (up to aimReach)
