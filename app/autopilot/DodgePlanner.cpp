@@ -72,16 +72,38 @@ const DodgePlanner::Choice& DodgePlanner::Choose(const BattleSnapshot& snap) {
         order_[i] = static_cast<uint8_t>(i);
         for (size_t j = i; j > 0 && preference_[order_[j - 1]] > preference_[order_[j]]; --j) std::swap(order_[j - 1], order_[j]);
     }
-    float best = 1e30f;
+    // The first step keeps the few best (by preference and danger); the second step, the costlier look,
+    // then only weighs how each can go on. Without a second step the best one alone is kept.
+    const int keep = tuning_.escapeWeight > 0 ? std::clamp(tuning_.escapeCandidates, 1, kMaxKept) : 1;
+    int kept = 0;
+    float bound = 1e30f;  // the cost to beat to be kept
     for (size_t i = 0; i < n; ++i) {
         const size_t c = order_[i];
-        if (preference_[c] >= best) break;
+        if (preference_[c] >= bound) break;
         bool safe = true;
-        const float cost = preference_[c] + Danger(candidates_[c], snap.ship, best - preference_[c], safe);
+        const float cost = preference_[c] + Danger(candidates_[c], snap.ship, bound - preference_[c], safe);
+        if (cost >= bound) continue;
+        // In cost order, after any of the same cost (the earlier candidate wins ties).
+        int at = std::min(kept, keep - 1);
+        while (at > 0 && kept_[at - 1].cost > cost) {
+            if (at < keep) kept_[at] = kept_[at - 1];
+            --at;
+        }
+        kept_[at] = {cost, c, safe};
+        kept = std::min(kept + 1, keep);
+        if (kept == keep) bound = kept_[keep - 1].cost;
+    }
+    float best = 1e30f;
+    for (int i = 0; i < kept; ++i) {
+        const Kept& k = kept_[i];
+        if (k.cost >= best) break;
+        float cost = k.cost;
+        if (tuning_.escapeWeight > 0)
+            cost += tuning_.escapeWeight * Escape(snap, candidates_[k.candidate], (best - cost) / tuning_.escapeWeight);
         if (cost < best) {
             best = cost;
-            choice_.target = candidates_[c];
-            choice_.safe = safe;
+            choice_.target = candidates_[k.candidate];
+            choice_.safe = k.safe;
         }
     }
     choice_.cost = best;
@@ -94,7 +116,9 @@ void DodgePlanner::PrepareThreats(const BattleSnapshot& snap) {
     near_.clear();
     future_.clear();
     for (const SightThreat& t : snap.threats) {
-        const float gap = BoxDistance(snap.ship, t.centre, t.half) - t.velocity.Length() * tuning_.horizon;
+        // Looked at over both horizons when there is a second step.
+        const float span = tuning_.escapeWeight > 0 ? 2 * tuning_.horizon : tuning_.horizon;
+        const float gap = BoxDistance(snap.ship, t.centre, t.half) - t.velocity.Length() * span;
         if (gap > tuning_.sightRange) continue;
         // A circle round everything it covers over the horizon, with the distance it matters from.
         const eng::Vec2 end = t.centre + t.velocity * tuning_.horizon;
@@ -103,7 +127,8 @@ void DodgePlanner::PrepareThreats(const BattleSnapshot& snap) {
         // A shot is measured by its own hit circle, anything else by the circle round its bounds (the
         // bounds' corners of a round shot would ask for gaps half as wide again as it needs).
         const float radius = t.radius > 0 ? t.radius : t.half.Length();
-        near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall, radius, (t.centre + end) * 0.5f, around});
+        near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall, radius, (t.centre + end) * 0.5f, around,
+                         t.velocity, end + t.velocity * (tuning_.horizon / 2)});
         future_.push_back(t.centre);
         for (int k = 0; k < steps_; ++k) future_.push_back(t.centre + t.velocity * stepTime_[k]);
     }
@@ -191,6 +216,29 @@ void DodgePlanner::AddCandidates(const BattleSnapshot& snap) {
 }
 
 float DodgePlanner::Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& safe) const {
+    return PathDanger(target, ship, false, limit, safe);
+}
+
+float DodgePlanner::LaterDanger(eng::Vec2 target, eng::Vec2 from, float limit) const {
+    bool safe = true;
+    return PathDanger(target, from, true, limit, safe);
+}
+
+float DodgePlanner::Escape(const BattleSnapshot& snap, eng::Vec2 target, float limit) const {
+    // Where the way to the target has got to at the end of the horizon; from there, keep on toward the
+    // target, or move on round it.
+    const eng::Vec2 end = target + (snap.ship - target) * remain_[steps_ - 1];
+    float best = LaterDanger(target, end, limit);
+    // The first way out that is clear enough will do: the next choice looks again anyway.
+    for (int d = 0; d < kEscapeDirections && best > tuning_.escapeEnough; ++d) {
+        const eng::Vec2 on = ClampInto(end + directions_[d * (kDirections / kEscapeDirections)] * tuning_.escapeRadius,
+                                       snap.shipMin, snap.shipMax);
+        best = std::min(best, LaterDanger(on, end, std::min(best, limit)));
+    }
+    return best;
+}
+
+float DodgePlanner::PathDanger(eng::Vec2 target, eng::Vec2 ship, bool later, float limit, bool& safe) const {
     const Tuning& t = tuning_;
     float cost = 0;
     safe = true;
@@ -201,11 +249,17 @@ float DodgePlanner::Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& 
     // The ship's path runs straight from where it is toward the target.
     const eng::Vec2 pathMid = (path[0] + path[steps_]) * 0.5f;
     const float pathAround = eng::Vec2::Distance(path[0], path[steps_]) / 2;
+    eng::Vec2 carried[kMaxSteps + 1];  // a threat's places over the second horizon
     for (size_t n = 0; n < near_.size(); ++n) {
         const NearThreat& threat = near_[n];
         const float apart = pathAround + threat.around;
-        if ((pathMid - threat.mid).SqrLength() > apart * apart) continue;  // never near this path
+        if ((pathMid - (later ? threat.laterMid : threat.mid)).SqrLength() > apart * apart) continue;  // never near this path
         const eng::Vec2* at = &future_[n * static_cast<size_t>(steps_ + 1)];
+        if (later) {
+            carried[0] = at[steps_];
+            for (int k = 0; k < steps_; ++k) carried[k + 1] = at[steps_] + threat.velocity * stepTime_[k];
+            at = carried;
+        }
         float closest = 0;  // the nearest miss of this threat, 0..1
         for (int k = 0; k < steps_; ++k) {
             // A small, fast threat can pass between two predicted points: it is measured along the way

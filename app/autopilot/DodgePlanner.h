@@ -23,8 +23,9 @@ public:
     struct Tuning {
         float horizon = 0.6f;      // how far ahead paths are predicted
         int steps = 6;             // predicted points along a path
-        float margin = 0.1f;       // clearance kept beyond a threat's reach
-        float closeRange = 0.55f;  // clearance under which a miss counts as near
+        float margin = 0.015f;     // clearance kept beyond a threat's reach: the prediction is exact for
+                                   // straight shots, and a wider one closes the gaps of a dense slow field
+        float closeRange = 0.4f;   // clearance under which a miss counts as near
         float hitCost = 1000;      // a predicted hit (twice that at the first step, falling to once at the last)
         float closeCost = 60;      // the nearest of near misses
         float aimWeight = 3;       // per unit of sideways distance to the enemy best to shoot (up to aimReach)
@@ -46,6 +47,13 @@ public:
         float floorBand = 1.4f;    // nearer than this to the bottom costs floorWeight at most: down there a
         float floorWeight = 80;    // shot can be dodged only sideways, and the next one closes the way
         float sightRange = 2.5f;   // threats further than this (plus their travel) are not looked at
+        // The second step: from where the path ends, the best of a few moves on over another horizon
+        // costs this fraction of its danger, so a spot safe now but closed in a moment loses to one with
+        // a way out. Off (0) by default: over the balance run it won no more levels than the one step.
+        float escapeWeight = 0;
+        float escapeRadius = 0.75f; // how far those moves on go
+        int escapeCandidates = 4;  // how many of the first step's best take the second step
+        float escapeEnough = 0;    // a move on costing no more than this ends the search for a better one
     };
 
     // What the last choice saw and did.
@@ -76,6 +84,8 @@ private:
     static constexpr int kMaxAimPoints = 8;
     static constexpr int kMaxPickupPoints = 8;
     static constexpr int kMaxCandidates = 5 + kRings * kDirections + 2 * kMaxAimPoints + kMaxPickupPoints;
+    static constexpr int kEscapeDirections = 8;
+    static constexpr int kMaxKept = 8;
 
     void PrepareThreats(const BattleSnapshot& snap);           // the near ones and their future places
     void PreparePickups(const BattleSnapshot& snap);           // their future places
@@ -85,6 +95,14 @@ private:
     // The cost of the threats along the way to `target` (lower is better); stops early once past
     // `limit`. `safe`: no hit was predicted.
     float Danger(eng::Vec2 target, eng::Vec2 ship, float limit, bool& safe) const;
+    // The same for a move from `from` toward `target` that starts one horizon ahead, the threats
+    // carried on along their velocities.
+    float LaterDanger(eng::Vec2 target, eng::Vec2 from, float limit) const;
+    // The least LaterDanger of staying and of the moves round where the way to `target` ends, up to
+    // `limit`: how well the ship can go on from there.
+    float Escape(const BattleSnapshot& snap, eng::Vec2 target, float limit) const;
+    // Danger and LaterDanger: the path from `ship` toward `target`, now or one horizon ahead.
+    float PathDanger(eng::Vec2 target, eng::Vec2 ship, bool later, float limit, bool& safe) const;
     // The cost of everything but the threats: aim, pickups, height, edges, change.
     float Preference(const BattleSnapshot& snap, eng::Vec2 target) const;
 
@@ -101,6 +119,8 @@ private:
         float radius = 0;   // of the circle a small one is measured by
         eng::Vec2 mid;      // a circle round its whole way over the horizon, widened by every range that
         float around = 0;   // counts: a path that stays outside it is not concerned
+        eng::Vec2 velocity;
+        eng::Vec2 laterMid;  // the same circle over the second horizon
     };
     std::vector<NearThreat> near_;     // the threats looked at
     std::vector<eng::Vec2> future_;    // their centres now and at each step, near-threat major
@@ -115,6 +135,13 @@ private:
     bool hasFocus_ = false;          // an enemy to shoot at this choice
     float preference_[kMaxCandidates] = {};  // each candidate's Preference
     uint8_t order_[kMaxCandidates] = {};     // candidates by preference, best first
+    // A candidate the first step kept for the second.
+    struct Kept {
+        float cost = 0;
+        size_t candidate = 0;
+        bool safe = true;
+    };
+    Kept kept_[kMaxKept];                    // the first step's best, cheapest first
     Choice choice_;
     eng::Vec2 last_;
     bool hasLast_ = false;

@@ -106,6 +106,43 @@ TEST(DodgePlanner, ShootsTheMostDangerPerHitPointFirstAndStaysOnIt) {
     EXPECT_NEAR(planner.Choose(s).target.x, 1.7f, 0.3f);
 }
 
+TEST(DodgePlanner, DodgesToTheSideThatStaysOpen) {
+    // A shot coming straight down at the ship sends it aside; the enemy to shoot is up on the right,
+    // but a wall of slow shots over the right half reaches the ship's row only after the first horizon,
+    // when a ship dodged to the right has no way left out. Looking one step further, it dodges left.
+    const int duck = 0;
+    BattleSnapshot s = Field();
+    s.threats.push_back(Shot({0, -1.4f}, {0, -6}));
+    for (float x = 0.25f; x <= 2.7f; x += 0.3f) s.threats.push_back(Shot({x, 0}, {0, -4}));
+    s.enemies.push_back(Enemy({1.5f, 2.5f}, 2, 60, &duck));
+    DodgePlanner oneStep;
+    EXPECT_GT(oneStep.Choose(s).target.x, 0.2f);  // what a one-step look chooses
+    DodgePlanner::Tuning twoSteps;
+    twoSteps.escapeWeight = 1;
+    twoSteps.escapeCandidates = 8;
+    DodgePlanner planner(twoSteps);
+    const DodgePlanner::Choice& choice = planner.Choose(s);
+    EXPECT_TRUE(choice.safe);
+    EXPECT_LT(choice.target.x, 0.0f) << choice.target.x << ", " << choice.target.y;
+}
+
+TEST(DodgePlanner, SlipsThroughTheGapsOfASlowFieldFromTheBottom) {
+    // Pinned to the bottom under a row of slow round shots 0.9 apart: each gap leaves 0.03 beyond the
+    // shots' reach of the ship's centre. Asking for a wide margin there finds no way at all; the thin one
+    // finds the gaps.
+    BattleSnapshot s = Field();
+    s.ship = {0.3f, -4.5f};
+    for (float x = -2.25f; x <= 2.26f; x += 0.9f) s.threats.push_back(SightThreat{{x, -3.9f}, {0.17f, 0.17f}, {0, -2}, 0.25f, 0.17f});
+    DodgePlanner::Tuning wide;
+    wide.margin = 0.1f;
+    DodgePlanner old(wide);
+    EXPECT_FALSE(old.Choose(s).safe);
+    DodgePlanner planner;
+    const DodgePlanner::Choice& choice = planner.Choose(s);
+    EXPECT_TRUE(choice.safe);
+    EXPECT_NEAR(choice.target.x, 0.0f, 0.1f) << choice.target.x << ", " << choice.target.y;
+}
+
 TEST(DodgePlanner, APickupUnderAShotIsLeftAlone) {
     BattleSnapshot s = Field();
     s.pickups.push_back(SightPoint{{1.0f, -3.4f}, {}});
