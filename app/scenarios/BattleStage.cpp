@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/config/ConfigManager.h"
 #include "game/core/QCameraExt.h"
+#include "game/data/DataAPIController.h"
 #include "game/fx/SFXManager.h"
 #include "game/fx/SpriteRecipes.h"
 
@@ -26,6 +28,21 @@ eng::Node& BattleStage::Camera(eng::Engine& engine, const char* backdrop) {
     bg.sortingLayer = -100;
     bg.color = {0.5f, 0.5f, 0.62f, 1};
     return cam;
+}
+
+const ShipCfR* BattleStage::TablesAndShip(eng::Engine& engine, int ship, std::string& error) {
+    ConfigManager& config = ConfigManager::ins();
+    if (!config.LoadAll(*engine.platform().files)) {
+        error = config.error();
+        return nullptr;
+    }
+    const ShipCfR* record = config.ship.Get(ship);
+    if (!record) {
+        error = "no ship " + std::to_string(ship) + " in ShipCf";
+        return nullptr;
+    }
+    DataAPIController::ins().InitData({});
+    return record;
 }
 
 void BattleStage::ArtAndSound(eng::Engine& engine) {

@@ -10,7 +10,6 @@
 #include "engine/time/Time.h"
 #include "game/boss/CameraShake.h"
 #include "game/config/ConfigManager.h"
-#include "game/data/DataAPIController.h"
 #include "game/enemy/EnemyVFX.h"
 #include "game/fx/EffectCam.h"
 #include "game/player/LocalPool.h"
@@ -33,21 +32,12 @@ eng::Routine DuelDirector::Run() {
 }
 
 bool BossDuel::Build(eng::Engine& engine, const Options& options, std::string& error) {
-    ConfigManager& config = ConfigManager::ins();
-    if (!config.LoadAll(*engine.platform().files)) {
-        error = config.error();
-        return false;
-    }
-    if (!config.boss.Get(options.boss)) {
+    const ShipCfR* record = BattleStage::TablesAndShip(engine, options.ship, error);
+    if (!record) return false;
+    if (!ConfigManager::ins().boss.Get(options.boss)) {
         error = "no boss " + std::to_string(options.boss) + " in BossCf";
         return false;
     }
-    const ShipCfR* record = config.ship.Get(options.ship);
-    if (!record) {
-        error = "no ship " + std::to_string(options.ship) + " in ShipCf";
-        return false;
-    }
-    DataAPIController::ins().InitData({});
     BattleStage::ArtAndSound(engine);
     BattleStage::Camera(engine, "bg_space_3").AddComponent<CameraShake>();
     eng::Node& effectCam = eng::Node::Create("Effect Camera");

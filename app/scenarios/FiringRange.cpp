@@ -67,17 +67,8 @@ void RangeTarget::Alive::OnEnter() {
 
 bool FiringRange::Build(eng::Engine& engine, const Options& options, std::string& error) {
     options_ = options;
-    ConfigManager& config = ConfigManager::ins();
-    if (!config.LoadAll(*engine.platform().files)) {
-        error = config.error();
-        return false;
-    }
-    const ShipCfR* record = config.ship.Get(options.ship);
-    if (!record) {
-        error = "no ship " + std::to_string(options.ship) + " in ShipCf";
-        return false;
-    }
-    DataAPIController::ins().InitData({});
+    const ShipCfR* record = BattleStage::TablesAndShip(engine, options.ship, error);
+    if (!record) return false;
     if (options.robot > 0) {
         RobotData robot = *DataAPIController::ins().GetRobotData(options.ship);
         robot.level = options.robot;
