@@ -42,6 +42,7 @@ const char* kUsage =
     "usage: orbitwing-headless --scenario NAME [--seed N] [--frames N | --seconds S] [--dt S]\n"
     "       [--data-dir DIR] [--now ISO-8601] [--set path=value]... [--script FILE]\n"
     "       [--screenshot FILE@SECONDS]... [--out DIR] [--expect key=value]... [--autopilot]\n"
+    "       [--pilot name=value]...\n"
     "       [scenario options]\n"
     "       orbitwing-headless --list | --help\n";
 
@@ -62,6 +63,8 @@ const char* kHelp =
     "                             dotted into the result (data.currentLevel=2), numbers compare as\n"
     "                             numbers (seconds=10 matches 10.0)\n"
     "  --autopilot                the autopilot steers the ship of a battle through the pointer\n"
+    "  --pilot name=value         one of the autopilot's tuning values (horizon=0.8, floorWeight=40;\n"
+    "                             the names are the fields of DodgePlanner::Tuning; repeatable)\n"
     "  --NAME VALUE               an option of the scenario (firing-range: --ship N --upgrade L ...)\n"
     "Exit codes: 0 passed, 1 an expectation failed or the scenario erred, 2 bad options.\n";
 
@@ -89,7 +92,7 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
         // A scenario's own switch may stand alone ("--player-god"): with no value after it, it reads "1".
         static const char* const kRunnerOptions[] = {"--scenario", "--seed", "--frames", "--seconds", "--dt",
                                                      "--data-dir", "--now", "--set", "--script", "--out",
-                                                     "--screenshot", "--expect"};
+                                                     "--screenshot", "--expect", "--pilot"};
         const bool runnerOption = std::find(std::begin(kRunnerOptions), std::end(kRunnerOptions), a) != std::end(kRunnerOptions);
         if (!runnerOption && a.size() > 2 && a.compare(0, 2, "--") == 0 &&
             (i + 1 >= args.size() || args[i + 1].compare(0, 2, "--") == 0)) {
@@ -125,6 +128,12 @@ std::string Parse(const std::vector<std::string>& args, RunOptions& o, bool& lis
             k = v.substr(0, eq);
             val = v.substr(eq + 1);
             o.sets.emplace_back(k, val);
+        } else if (a == "--pilot") {
+            size_t eq = v.find('=');
+            DodgePlanner::Tuning check;
+            if (eq == std::string::npos || !check.Set(v.substr(0, eq), v.substr(eq + 1)))
+                return "--pilot takes name=value with a tuning value of the autopilot (horizon=0.8), got " + v;
+            o.pilotTuning.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--script") o.script = v;
         else if (a == "--out") o.outDir = v;
         else if (a == "--screenshot") {
@@ -257,7 +266,7 @@ int RunHeadless(const std::vector<std::string>& args, const ScreenshotBackendFac
     {
         eng::Engine engine(std::move(platform));
         GameConstant::rnd.Seed(o.seed);
-        Autopilot* pilot = o.autopilot ? &Autopilot::Install(engine) : nullptr;
+        Autopilot* pilot = o.autopilot ? &Autopilot::Install(engine, Autopilot::TuningFrom(o.pilotTuning)) : nullptr;
         ScenarioContext ctx{engine, o};
         ctx.wallStart = wallStart;
         scenario->Setup(ctx);

@@ -94,7 +94,7 @@ def player():
             {"type": "BoosterProcessor"},
             {"type": "ShipAnimSys"},
             {"type": "PlayerDumo"},
-            {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.25},
+            {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.15},
         ],
         "children": [template("BuffAura"), template("PlayerShield"), template("RocketBooster"), travel],
     }

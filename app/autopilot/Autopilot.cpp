@@ -1,11 +1,16 @@
 #include "app/autopilot/Autopilot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/app/Engine.h"
+#include "engine/base/Text.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/level/LevelManager.h"
+#include "game/player/PlayerMaster.h"
 #include "game/player/PlayerMovement.h"
 
 namespace orbitwing {
@@ -20,8 +25,15 @@ Autopilot& Autopilot::Install(eng::Engine& engine, const DodgePlanner::Tuning& t
     return ref;
 }
 
+DodgePlanner::Tuning Autopilot::TuningFrom(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    DodgePlanner::Tuning tuning;
+    for (const auto& [name, value] : pairs) tuning.Set(name, value);
+    return tuning;
+}
+
 void Autopilot::Poll(eng::RawInputFrame& out) {
     if (inner_) inner_->Poll(out);
+    WatchLives();
     const BattleSnapshot& snap = sight_.Look(static_cast<float>(eng::Time::deltaTime()));
     eng::Vec2 point;
     const bool fly = snap.engaged && Steer(snap, point);
@@ -88,6 +100,67 @@ bool Autopilot::Steer(const BattleSnapshot& snap, eng::Vec2& screenPoint) {
     return true;
 }
 
+std::string Autopilot::Death::Line() const {
+    static const char* const kSource[] = {"touched an enemy", "shot", "touched the boss", "boss attack"};
+    const char* what = source >= 0 && source < 4 ? kSource[source] : "hit";
+    std::string line = eng::text::FormatFixed(battleSeconds, 1) + " s (" + eng::text::FormatFixed(runSeconds, 2) + " s of the run) in " + (wave[0] ? wave : "no wave") + ": " + what +
+                       " (enemy " + std::to_string(entityId) + ", attack " + std::to_string(entityParam) + ") at " +
+                       eng::text::FormatFixed(ship.x, 2) + "," + eng::text::FormatFixed(ship.y, 2) + ", ";
+    line += predictedSafe ? "not foreseen" : (threatened ? "no way out seen" : "foreseen");
+    return line + ", " + std::to_string(threatsNear) + " threats near";
+}
+
+void Autopilot::WatchLives() {
+    PlayerMaster* master = PlayerMaster::instanceOrNull();
+    const int lives = master != nullptr ? master->stat.Life() : -1;
+    const bool lost = lives >= 0 && lives_ >= 0 && lives < lives_;
+    lives_ = lives;
+    if (!lost || deathCount_ >= kMaxDeaths) return;
+    // The sight still holds the step before the hit.
+    const BattleSnapshot& snap = sight_.snapshot();
+    Death& d = deaths_[deathCount_++];
+    d = Death{};
+    d.ship = snap.ship;
+    d.runSeconds = eng::Time::unscaledTime();
+    d.target = choice_.target;
+    d.predictedSafe = choice_.safe;
+    d.threatened = choice_.threatened;
+    d.threatsNear = choice_.threatsNear;
+    const DamageInfor& hit = master->LastestDmgInfor();
+    d.source = static_cast<int>(hit.source);
+    d.entityId = hit.entityId;
+    d.entityParam = hit.entityParam;
+    if (LevelManager* level = LevelManager::instanceOrNull()) {
+        const LM_Norm& norm = level->norm;
+        d.battleSeconds = norm.playTime;
+        if (norm.index >= 0 && norm.index < static_cast<int>(norm.waves.size()))
+            if (const Wave* wave = norm.waves[static_cast<size_t>(norm.index)].get())
+                std::strncpy(d.wave, wave->node().name().c_str(), sizeof d.wave - 1);
+    }
+    for (const SightThreat& t : snap.threats) {
+        Death::Near n;
+        n.offset = t.centre - snap.ship;
+        n.velocity = t.velocity;
+        n.size = t.radius > 0 ? t.radius : std::max(t.half.x, t.half.y);
+        if (t.radius > 0) {
+            n.clearance = n.offset.Length() - t.radius - t.reach;
+        } else {
+            const float dx = std::max(std::fabs(n.offset.x) - t.half.x, 0.0f);
+            const float dy = std::max(std::fabs(n.offset.y) - t.half.y, 0.0f);
+            n.clearance = std::sqrt(dx * dx + dy * dy) - t.reach;
+        }
+        // Kept nearest first.
+        int at = std::min(d.nearestCount, Death::kNearest - 1);
+        if (d.nearestCount == Death::kNearest && d.nearest[at].clearance <= n.clearance) continue;
+        while (at > 0 && d.nearest[at - 1].clearance > n.clearance) {
+            d.nearest[at] = d.nearest[at - 1];
+            --at;
+        }
+        d.nearest[at] = n;
+        d.nearestCount = std::min(d.nearestCount + 1, Death::kNearest);
+    }
+}
+
 nlohmann::ordered_json Autopilot::Report() const {
     nlohmann::ordered_json j;
     j["framesFlown"] = stats_.framesFlown;
@@ -97,6 +170,33 @@ nlohmann::ordered_json Autopilot::Report() const {
     j["unsafe"] = stats_.unsafe;
     j["fingerOffScreen"] = stats_.fingerClamped;
     j["mostThreatsNear"] = stats_.mostThreatsNear;
+    auto round2 = [](float v) { return std::round(v * 100) / 100; };
+    auto point = [&](eng::Vec2 v) { return nlohmann::ordered_json::array({round2(v.x), round2(v.y)}); };
+    nlohmann::ordered_json deaths = nlohmann::ordered_json::array();
+    for (int i = 0; i < deathCount_; ++i) {
+        const Death& d = deaths_[i];
+        nlohmann::ordered_json one;
+        one["battleSeconds"] = round2(d.battleSeconds);
+        one["runSeconds"] = round2(static_cast<float>(d.runSeconds));
+        one["wave"] = d.wave;
+        one["ship"] = point(d.ship);
+        one["target"] = point(d.target);
+        one["predictedSafe"] = d.predictedSafe;
+        one["threatened"] = d.threatened;
+        one["threatsNear"] = d.threatsNear;
+        one["source"] = d.source;
+        one["entityId"] = d.entityId;
+        one["entityParam"] = d.entityParam;
+        nlohmann::ordered_json near = nlohmann::ordered_json::array();
+        for (int k = 0; k < d.nearestCount; ++k) {
+            const Death::Near& n = d.nearest[k];
+            near.push_back({{"clearance", round2(n.clearance)}, {"offset", point(n.offset)},
+                            {"velocity", point(n.velocity)}, {"size", round2(n.size)}});
+        }
+        one["nearest"] = std::move(near);
+        deaths.push_back(std::move(one));
+    }
+    j["deaths"] = std::move(deaths);
     return j;
 }
 

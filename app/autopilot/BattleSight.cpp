@@ -8,6 +8,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/QCameraExt.h"
+#include "game/enemy/EnemyDuckBase.h"
 #include "game/enemy/EnemyDuckSpecial.h"
 #include "game/enemy/NormalEnemyBase.h"
 #include "game/player/LocalPool.h"
@@ -50,6 +51,14 @@ float DangerOf(const EnemyBase& e) {
     static constexpr float kVolley[] = {0, 1, 2, 3, 2, 7};
     const int shots = normal->cfR->ShootCount();
     return (shots >= 1 && shots <= 5 ? kVolley[shots] : 0.0f) + (normal->cfR->IsChase() ? 3.0f : 0.0f);
+}
+
+// A chaser resting between dashes (its look gives it away) sets off at the ship at its dash speed; 0
+// for anything else.
+float DashSpeedOf(const EnemyBase& e) {
+    const auto* duck = dynamic_cast<const EnemyDuckBase*>(&e);
+    if (duck == nullptr || !duck->idle.isChase || duck->currentState != &duck->idle) return 0;
+    return duck->idle.moveSpeed;
 }
 
 // The box [centre - (view - extent) / 2, centre + (view - extent) / 2] on one axis, ordered, as the
@@ -180,10 +189,11 @@ void BattleSight::ReadColliders(float frameTime) {
             BattleSnapshot::AddPoint(snap_.pickups, {mid, velocity});
             continue;
         }
-        snap_.AddThreat({mid, (b.max - b.min) * 0.5f, velocity, contactRange_});
+        const EnemyBase* e = layer == kBodyLayer ? EnemyOf(*c) : nullptr;
+        snap_.AddThreat({mid, (b.max - b.min) * 0.5f, velocity, contactRange_, 0, e != nullptr ? DashSpeedOf(*e) : 0});
         if (layer != kBodyLayer) continue;
         SightPoint enemy{mid, velocity, c};
-        if (const EnemyBase* e = EnemyOf(*c)) {
+        if (e != nullptr) {
             enemy.danger = DangerOf(*e);
             enemy.hp = static_cast<float>(std::max(e->hp, 0));
         }

@@ -15,6 +15,7 @@ struct SightThreat {
     eng::Vec2 velocity;  // world units per second
     float reach = 0;     // how close the ship's centre may come to the bounds before it is hit
     float radius = 0;    // a shot's hit circle round the centre (a ray's: half its length); 0: round the bounds
+    float dashSpeed = 0; // a chaser at rest, which may set off at the ship at this speed any moment; 0: none
 };
 
 // A moving point: a pickup or an enemy to shoot at.

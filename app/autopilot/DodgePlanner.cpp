@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/base/Text.h"
+
 namespace orbitwing {
 
 namespace {
@@ -24,6 +26,37 @@ float SegmentDistance(eng::Vec2 a, eng::Vec2 b) {
     return (a + d * s).Length();
 }
 
+// Whether the segment a..b crosses the box [-half, half] (slab clipping).
+bool SegmentCrossesBox(eng::Vec2 a, eng::Vec2 b, eng::Vec2 half) {
+    float lo = 0, hi = 1;
+    const float from[2] = {a.x, a.y};
+    const float d[2] = {b.x - a.x, b.y - a.y};
+    const float h[2] = {half.x, half.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(d[axis]) < 1e-9f) {
+            if (std::fabs(from[axis]) > h[axis]) return false;
+            continue;
+        }
+        float t0 = (-h[axis] - from[axis]) / d[axis];
+        float t1 = (h[axis] - from[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+        if (lo > hi) return false;
+    }
+    return true;
+}
+
+// Distance from the segment a..b to the box [-half, half]: 0 when it crosses it, else the nearest of
+// its ends to the box and of the box's corners to it (two convex shapes apart are nearest at a corner).
+float SegmentBoxDistance(eng::Vec2 a, eng::Vec2 b, eng::Vec2 half) {
+    if (SegmentCrossesBox(a, b, half)) return 0;
+    float best = std::min(BoxDistance(a, {}, half), BoxDistance(b, {}, half));
+    const eng::Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
+    for (const eng::Vec2& c : corners) best = std::min(best, SegmentDistance(a - c, b - c));
+    return best;
+}
+
 eng::Vec2 ClampInto(eng::Vec2 p, eng::Vec2 lo, eng::Vec2 hi) {
     return {std::clamp(p.x, std::min(lo.x, hi.x), std::max(lo.x, hi.x)),
             std::clamp(p.y, std::min(lo.y, hi.y), std::max(lo.y, hi.y))};
@@ -31,12 +64,53 @@ eng::Vec2 ClampInto(eng::Vec2 p, eng::Vec2 lo, eng::Vec2 hi) {
 
 }  // namespace
 
+bool DodgePlanner::Tuning::Set(const std::string& name, const std::string& value) {
+    struct Field {
+        const char* name;
+        float Tuning::*real;
+        int Tuning::*count;
+    };
+    static const Field kFields[] = {
+        {"horizon", &Tuning::horizon, nullptr},           {"steps", nullptr, &Tuning::steps},
+        {"margin", &Tuning::margin, nullptr},             {"closeRange", &Tuning::closeRange, nullptr},
+        {"hitCost", &Tuning::hitCost, nullptr},           {"closeCost", &Tuning::closeCost, nullptr},
+        {"hitEarly", &Tuning::hitEarly, nullptr},         {"hitLate", &Tuning::hitLate, nullptr},
+        {"crowdRange", &Tuning::crowdRange, nullptr},     {"crowdWeight", &Tuning::crowdWeight, nullptr},
+        {"aimWeight", &Tuning::aimWeight, nullptr},       {"aimReach", &Tuning::aimReach, nullptr},
+        {"focusWeight", &Tuning::focusWeight, nullptr},   {"focusStick", &Tuning::focusStick, nullptr},
+        {"pickupBonus", &Tuning::pickupBonus, nullptr},   {"pickupPull", &Tuning::pickupPull, nullptr},
+        {"pickupRadius", &Tuning::pickupRadius, nullptr}, {"homeHeight", &Tuning::homeHeight, nullptr},
+        {"homeWeight", &Tuning::homeWeight, nullptr},     {"ceiling", &Tuning::ceiling, nullptr},
+        {"ceilingWeight", &Tuning::ceilingWeight, nullptr}, {"moveWeight", &Tuning::moveWeight, nullptr},
+        {"stickWeight", &Tuning::stickWeight, nullptr},   {"edgeBand", &Tuning::edgeBand, nullptr},
+        {"edgeWeight", &Tuning::edgeWeight, nullptr},     {"floorBand", &Tuning::floorBand, nullptr},
+        {"floorWeight", &Tuning::floorWeight, nullptr},   {"sightRange", &Tuning::sightRange, nullptr},
+        {"dashWeight", &Tuning::dashWeight, nullptr},
+        {"escapeWeight", &Tuning::escapeWeight, nullptr}, {"escapeRadius", &Tuning::escapeRadius, nullptr},
+        {"escapeCandidates", nullptr, &Tuning::escapeCandidates}, {"escapeEnough", &Tuning::escapeEnough, nullptr},
+    };
+    for (const Field& f : kFields) {
+        if (name != f.name) continue;
+        if (f.count) {
+            const auto n = eng::text::ParseInt64(value);
+            if (!n || *n < 0 || *n > 1000) return false;
+            this->*f.count = static_cast<int>(*n);
+        } else {
+            const auto v = eng::text::ParseDouble(value);
+            if (!v || !std::isfinite(*v)) return false;
+            this->*f.real = static_cast<float>(*v);
+        }
+        return true;
+    }
+    return false;
+}
+
 DodgePlanner::DodgePlanner() : DodgePlanner(Tuning{}) {}
 
 DodgePlanner::DodgePlanner(const Tuning& tuning) : tuning_(tuning) {
     steps_ = std::clamp(tuning_.steps, 1, kMaxSteps);
-    near_.reserve(BattleSnapshot::kMaxThreats);
-    future_.reserve(static_cast<size_t>(BattleSnapshot::kMaxThreats) * (kMaxSteps + 1));
+    near_.reserve(2 * BattleSnapshot::kMaxThreats);  // room for each threat and a dash of each
+    future_.reserve(2 * static_cast<size_t>(BattleSnapshot::kMaxThreats) * (kMaxSteps + 1));
     pickupFuture_.reserve(static_cast<size_t>(BattleSnapshot::kMaxPoints) * kMaxSteps);
     candidates_.reserve(kMaxCandidates);
     for (int d = 0; d < kDirections; ++d) {
@@ -116,22 +190,34 @@ void DodgePlanner::PrepareThreats(const BattleSnapshot& snap) {
     near_.clear();
     future_.clear();
     for (const SightThreat& t : snap.threats) {
-        // Looked at over both horizons when there is a second step.
-        const float span = tuning_.escapeWeight > 0 ? 2 * tuning_.horizon : tuning_.horizon;
-        const float gap = BoxDistance(snap.ship, t.centre, t.half) - t.velocity.Length() * span;
-        if (gap > tuning_.sightRange) continue;
-        // A circle round everything it covers over the horizon, with the distance it matters from.
-        const eng::Vec2 end = t.centre + t.velocity * tuning_.horizon;
-        const float around = eng::Vec2::Distance(t.centre, end) / 2 + t.half.Length() + t.reach + tuning_.margin +
-                             tuning_.closeRange;
-        // A shot is measured by its own hit circle, anything else by the circle round its bounds (the
-        // bounds' corners of a round shot would ask for gaps half as wide again as it needs).
-        const float radius = t.radius > 0 ? t.radius : t.half.Length();
-        near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall, radius, (t.centre + end) * 0.5f, around,
-                         t.velocity, end + t.velocity * (tuning_.horizon / 2)});
-        future_.push_back(t.centre);
-        for (int k = 0; k < steps_; ++k) future_.push_back(t.centre + t.velocity * stepTime_[k]);
+        AddNear(snap, t, 1);
+        if (t.dashSpeed <= 0 || tuning_.dashWeight <= 0) continue;
+        // The dash it may set off on: straight at where the ship is now.
+        const eng::Vec2 toShip = snap.ship - t.centre;
+        const float distance = toShip.Length();
+        if (distance < 1e-4f) continue;
+        SightThreat dash = t;
+        dash.velocity = toShip * (t.dashSpeed / distance);
+        AddNear(snap, dash, tuning_.dashWeight);
     }
+}
+
+void DodgePlanner::AddNear(const BattleSnapshot& snap, const SightThreat& t, float weight) {
+    // Looked at over both horizons when there is a second step.
+    const float span = tuning_.escapeWeight > 0 ? 2 * tuning_.horizon : tuning_.horizon;
+    const float gap = BoxDistance(snap.ship, t.centre, t.half) - t.velocity.Length() * span;
+    if (gap > tuning_.sightRange || near_.size() >= near_.capacity()) return;
+    // A circle round everything it covers over the horizon, with the distance it matters from.
+    const eng::Vec2 end = t.centre + t.velocity * tuning_.horizon;
+    const float around = eng::Vec2::Distance(t.centre, end) / 2 + t.half.Length() + t.reach + tuning_.margin +
+                         std::max(tuning_.closeRange, tuning_.crowdWeight > 0 ? tuning_.crowdRange : 0.0f);
+    // A shot is measured by its own hit circle, anything else by the circle round its bounds (the
+    // bounds' corners of a round shot would ask for gaps half as wide again as it needs).
+    const float radius = t.radius > 0 ? t.radius : t.half.Length();
+    near_.push_back({t.half, t.reach, std::max(t.half.x, t.half.y) <= kSmall, radius, (t.centre + end) * 0.5f, around,
+                     t.velocity, end + t.velocity * (tuning_.horizon / 2), weight});
+    future_.push_back(t.centre);
+    for (int k = 0; k < steps_; ++k) future_.push_back(t.centre + t.velocity * stepTime_[k]);
 }
 
 void DodgePlanner::PreparePickups(const BattleSnapshot& snap) {
@@ -262,22 +348,29 @@ float DodgePlanner::PathDanger(eng::Vec2 target, eng::Vec2 ship, bool later, flo
         }
         float closest = 0;  // the nearest miss of this threat, 0..1
         for (int k = 0; k < steps_; ++k) {
-            // A small, fast threat can pass between two predicted points: it is measured along the way
-            // from one to the next (as a circle round its bounds); a large one at the points.
-            const float clearance =
-                (threat.small ? SegmentDistance(path[k] - at[k], path[k + 1] - at[k + 1]) - threat.radius
-                              : BoxDistance(path[k + 1], at[k + 1], threat.half)) -
-                threat.reach - t.margin;
+            // Ship and threat can pass through each other between two predicted points (a fast
+            // shot, or the ship's own quick first moves): both are measured along the way from one
+            // point to the next, a small threat as its hit circle, a large one as its bounds.
+            const eng::Vec2 from = path[k] - at[k];
+            const eng::Vec2 to = path[k + 1] - at[k + 1];
+            const float clearance = (threat.small ? SegmentDistance(from, to) - threat.radius
+                                                  : SegmentBoxDistance(from, to, threat.half)) -
+                                    threat.reach - t.margin;
             if (clearance < 0) {
                 // Hits soon are worse than hits late: late ones may still be dodged next time.
-                cost += t.hitCost * (2 - static_cast<float>(k) / lastStep);
-                safe = false;
+                const float late = static_cast<float>(k) / lastStep;
+                cost += threat.weight * t.hitCost * (t.hitEarly + (t.hitLate - t.hitEarly) * late);
+                safe = safe && threat.weight < 1;
                 closest = 0;
                 break;
             }
             if (clearance < t.closeRange) closest = std::max(closest, 1 - clearance / t.closeRange);
         }
-        cost += t.closeCost * closest;
+        cost += threat.weight * t.closeCost * closest;
+        if (t.crowdWeight > 0) {
+            const float d = eng::Vec2::Distance(path[steps_], at[steps_]);
+            if (d < t.crowdRange) cost += threat.weight * t.crowdWeight * (1 - d / t.crowdRange);
+        }
         if (cost > limit) return cost;
     }
     return cost;

@@ -11,6 +11,7 @@
 // free of allocation after construction.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/autopilot/BattleSnapshot.h"
@@ -26,8 +27,12 @@ public:
         float margin = 0.015f;     // clearance kept beyond a threat's reach: the prediction is exact for
                                    // straight shots, and a wider one closes the gaps of a dense slow field
         float closeRange = 0.4f;   // clearance under which a miss counts as near
-        float hitCost = 1000;      // a predicted hit (twice that at the first step, falling to once at the last)
+        float hitCost = 1000;      // a predicted hit, hitEarly times that at the first step, falling to
+        float hitEarly = 2;        // hitLate times at the last: late hits may still be dodged next time
+        float hitLate = 1;
         float closeCost = 60;      // the nearest of near misses
+        float crowdRange = 0;      // threats nearer than this to where a path ends make it crowded ...
+        float crowdWeight = 0;     // ... each costing up to this much: open space leaves ways out
         float aimWeight = 3;       // per unit of sideways distance to the enemy best to shoot (up to aimReach)
         float aimReach = 2.5f;
         float focusWeight = 12;    // per unit of sideways distance to the focus (up to aimReach): the enemy
@@ -47,6 +52,8 @@ public:
         float floorBand = 1.4f;    // nearer than this to the bottom costs floorWeight at most: down there a
         float floorWeight = 80;    // shot can be dodged only sideways, and the next one closes the way
         float sightRange = 2.5f;   // threats further than this (plus their travel) are not looked at
+        float dashWeight = 0.3f;   // a resting chaser is also looked at as set off at the ship now, its
+                                   // hits costing this fraction (it may wait a while yet)
         // The second step: from where the path ends, the best of a few moves on over another horizon
         // costs this fraction of its danger, so a spot safe now but closed in a moment loses to one with
         // a way out. Off (0) by default: over the balance run it won no more levels than the one step.
@@ -54,6 +61,10 @@ public:
         float escapeRadius = 0.75f; // how far those moves on go
         int escapeCandidates = 4;  // how many of the first step's best take the second step
         float escapeEnough = 0;    // a move on costing no more than this ends the search for a better one
+
+        // Sets the field of that name (as written above) from text; false, nothing changed, for an
+        // unknown name or a value that is not a number (or, for a count, not a whole number).
+        bool Set(const std::string& name, const std::string& value);
     };
 
     // What the last choice saw and did.
@@ -88,6 +99,8 @@ private:
     static constexpr int kMaxKept = 8;
 
     void PrepareThreats(const BattleSnapshot& snap);           // the near ones and their future places
+    // One threat as it may move: looked at when near enough, with its places over the horizon.
+    void AddNear(const BattleSnapshot& snap, const SightThreat& t, float weight);
     void PreparePickups(const BattleSnapshot& snap);           // their future places
     void PrepareAims(const BattleSnapshot& snap);              // where the enemies to shoot at will be; the focus
     void AddCandidates(const BattleSnapshot& snap);
@@ -121,6 +134,7 @@ private:
         float around = 0;   // counts: a path that stays outside it is not concerned
         eng::Vec2 velocity;
         eng::Vec2 laterMid;  // the same circle over the second horizon
+        float weight = 1;    // what its hits and near misses count: less for a dash that may not come
     };
     std::vector<NearThreat> near_;     // the threats looked at
     std::vector<eng::Vec2> future_;    // their centres now and at each step, near-threat major

@@ -1,6 +1,7 @@
 #pragma once
 // One level of a balance run: how the autopilot's battle went, or why the level was not played.
 #include <string>
+#include <vector>
 
 #include "app/scenarios/LevelFigures.h"
 
@@ -13,6 +14,7 @@ struct BalanceRow {
     std::string reason;  // why a level was skipped; empty otherwise
     int shipPower = 0;   // the ship's power and limit levels it flew with (0 for a skipped level)
     int shipLimit = 0;
+    std::vector<std::string> deaths;  // what hit the ship, a line each (the autopilot's view of it)
 
     bool Played() const { return figures.outcome != "skipped" && figures.outcome != "unplayed"; }  // a battle was flown
 };

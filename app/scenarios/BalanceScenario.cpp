@@ -59,6 +59,7 @@ void PrintRow(const BalanceRow& row, double wallSeconds = 0) {
     if (row.Played()) {
         std::printf("%s (ship power %d, limit %d; run in %s s)\n", row.figures.Line().c_str(), row.shipPower,
                     row.shipLimit, eng::text::FormatFixed(wallSeconds, 2).c_str());
+        for (const std::string& death : row.deaths) std::printf("  hit at %s\n", death.c_str());
     } else {
         std::printf("level %d: skipped, %s\n", row.figures.level, row.reason.c_str());
     }
@@ -100,7 +101,8 @@ public:
             return;
         }
         // The run is about the autopilot's battles: it flies them whether or not --autopilot was given.
-        if (!ctx.options.autopilot) Autopilot::Install(ctx.engine);
+        pilot_ = ctx.options.autopilot ? dynamic_cast<Autopilot*>(ctx.engine.platform().input.get())
+                                       : &Autopilot::Install(ctx.engine, Autopilot::TuningFrom(ctx.options.pilotTuning));
         fault = run_.Boot(ctx.engine, ctx.options.seed, [this] { OnBattle(); });
         if (!fault.empty()) return ctx.Fail(fault);
     }
@@ -112,6 +114,8 @@ public:
         if (!ended && !(lm && lm->norm.playTime >= kLevelSecondsLimit)) return;
         BalanceRow& row = rows_[current_];
         row.figures = LevelRun::Figures(ended);
+        if (pilot_)
+            for (int i = 0; i < pilot_->deathCount(); ++i) row.deaths.push_back(pilot_->deaths()[i].Line());
         PrintRow(row, ctx.WallSeconds() - levelStartWall_);
         levelStartWall_ = ctx.WallSeconds();
         // The next try of the level would come later; the player goes on from the level reached.
@@ -140,6 +144,7 @@ public:
             j["shipPower"] = r.shipPower;
             j["shipLimit"] = r.shipLimit;
             if (!r.reason.empty()) j["reason"] = r.reason;
+            if (!r.deaths.empty()) j["hits"] = r.deaths;
             table.push_back(j);
             won += f.outcome == "won";
             lost += f.outcome == "lost";
@@ -168,6 +173,7 @@ private:
     // A battle scene is in: the ship's levels it flies with go in its row.
     void OnBattle() {
         waitingForBattle_ = false;
+        if (pilot_) pilot_->ClearDeaths();
         DataAPIController* data = DataAPIController::instanceOrNull();
         const ShipData* ship = data && data->dataModel() ? data->GetShipData(GameGlobalParam::START_SHIP()) : nullptr;
         if (!ship || current_ >= rows_.size()) return;
@@ -234,6 +240,7 @@ private:
 
     LevelChoice choice_;
     LevelRun run_;
+    Autopilot* pilot_ = nullptr;  // the one flying the battles
     std::vector<BalanceRow> rows_;
     size_t current_ = 0;
     bool started_ = false;

@@ -1,6 +1,7 @@
 #include "app/scenarios/LevelRun.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/scenarios/LocalAdverts.h"
 #include "engine/app/Engine.h"
@@ -14,6 +15,7 @@
 #include "game/player/PlayerMaster.h"
 #include "game/services/OrvoSDK.h"
 #include "game/ui/BootLoader.h"
+#include "game/ui/DialogManager.h"
 #include "game/ui/LoadScenceManager.h"
 #include "game/ui/ViewIndexNames.h"
 #include "game/ui/ViewManager.h"
@@ -41,6 +43,12 @@ std::string LevelRun::Boot(eng::Engine& engine, uint64_t seed, std::function<voi
 bool LevelRun::Replay() {
     LoadScenceManager& scenes = LoadScenceManager::ins();
     if (scenes.isLoading) return false;
+    // A player answers whatever the result view opened over it (the rate request after level 5) before
+    // going on; left open, it would sit over every later battle.
+    if (DialogManager* dialogs = DialogManager::instanceOrNull()) {
+        const std::vector<DialogIndex> open = dialogs->showedDialog;
+        for (DialogIndex d : open) dialogs->HideDialog(d);
+    }
     scenes.LoadByName(ScenceConfig::GAME_SCENCE, ScenceConfig::GAME_SCENCE, nullptr);
     return true;
 }

@@ -39,6 +39,8 @@ struct RunOptions {
     }
     std::string outDir;          // --out DIR: where a scenario writes its own pictures
     bool autopilot = false;      // --autopilot: the autopilot steers the ship of any battle
+    // --pilot name=value: the autopilot's tuning, each pair checked as it was read.
+    std::vector<std::pair<std::string, std::string>> pilotTuning;
 };
 
 struct ScenarioContext {

@@ -239,4 +239,26 @@ TEST(AutopilotRun, FliesTheBattleOfTheRealStart) {
     EXPECT_GE(pilot.value("presses", 0), 1);
 }
 
+// Told to fear nothing (--pilot), the autopilot flies into the hazards: the run's report lists each hit
+// with the wave it came in, what it was and what the autopilot had seen of it; a bad tuning is refused.
+TEST(AutopilotRun, ReportsWhatHitTheShip) {
+    auto r = RunHeadlessWith("", "--scenario lifecycle --level 1 --waves timed:30,timed:30 --hazards every:2 --seed 1 "
+                                 "--autopilot --pilot hitCost=0 --pilot closeCost=0 --pilot dashWeight=0 "
+                                 "--expect view=LoseView");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const nlohmann::json deaths = ResultOf(r.out)["autopilot"]["deaths"];
+    ASSERT_EQ(deaths.size(), 3u);  // level 1's lives at NORMAL
+    float last = 0;
+    for (const nlohmann::json& d : deaths) {
+        EXPECT_EQ(d.value("wave", ""), "timed_1");
+        EXPECT_EQ(d.value("source", -1), 0);  // a hazard's contact
+        EXPECT_GT(d.value("battleSeconds", 0.0f), last);
+        last = d.value("battleSeconds", 0.0f);
+        ASSERT_FALSE(d["nearest"].empty());
+        EXPECT_LE(d["nearest"][0].value("clearance", 1.0f), 0.0f);  // it was already touching
+    }
+    EXPECT_EQ(RunHeadlessWith("", "--scenario lifecycle --autopilot --pilot nosuch=1").exitCode, 2);
+    EXPECT_EQ(RunHeadlessWith("", "--scenario lifecycle --autopilot --pilot horizon").exitCode, 2);
+}
+
 }  // namespace

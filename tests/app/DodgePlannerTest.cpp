@@ -2,7 +2,10 @@
 // goes under an enemy and over a pickup when nothing threatens, and never trades safety for either.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "app/autopilot/DodgePlanner.h"
 
@@ -165,6 +168,96 @@ TEST(DodgePlanner, TargetsStayInsideTheShipsBox) {
     EXPECT_LE(t.x, s.shipMax.x);
     EXPECT_GE(t.y, s.shipMin.y);
     EXPECT_LE(t.y, s.shipMax.y);
+}
+
+// The way the ship actually flies toward a target (a fixed fraction of what is left every frame) and
+// the nearest it comes to a resting box over `seconds`.
+float NearestOnTheWay(const BattleSnapshot& s, eng::Vec2 target, eng::Vec2 centre, eng::Vec2 half, float seconds) {
+    eng::Vec2 ship = s.ship;
+    float nearest = 1e9f;
+    const float perFrame = s.moveSpeed * s.frameTime;
+    for (int f = 0; f < static_cast<int>(seconds / s.frameTime); ++f) {
+        ship = ship + (target - ship) * perFrame;
+        const float dx = std::max(std::fabs(ship.x - centre.x) - half.x, 0.0f);
+        const float dy = std::max(std::fabs(ship.y - centre.y) - half.y, 0.0f);
+        nearest = std::min(nearest, std::sqrt(dx * dx + dy * dy));
+    }
+    return nearest;
+}
+
+TEST(DodgePlanner, NeverCutsThroughABodyOnTheWayToABetterSpot) {
+    // The enemy worth shooting is up on the far side of a large resting body (a saw, a rock). The ship's
+    // first tenth of a second covers half the way, so a look only at the predicted points would see it
+    // before and beyond the body, never inside it.
+    struct Case {
+        const char* name;
+        eng::Vec2 body;
+    };
+    const Case cases[] = {{"near", {-1.3f, -3.4f}}, {"halfway", {-0.9f, -3.4f}}, {"a little high", {-1.0f, -3.2f}}};
+    const int duck = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleSnapshot s = Field();
+        s.ship = {-2.0f, -3.4f};
+        const eng::Vec2 half{0.42f, 0.42f};
+        s.threats.push_back(SightThreat{c.body, half, {}, 0.2f});
+        s.enemies.push_back(Enemy({1.8f, 2.5f}, 7, 60, &duck));
+        DodgePlanner planner;
+        const DodgePlanner::Choice& choice = planner.Choose(s);
+        EXPECT_TRUE(choice.safe);
+        EXPECT_GT(NearestOnTheWay(s, choice.target, c.body, half, 0.6f), 0.2f) << choice.target.x << ", " << choice.target.y;
+    }
+}
+
+TEST(DodgePlanner, KeepsOutOfTheDashOfARestingChaser) {
+    // A chaser rests a unit above the ship: standing still it is no threat, but it may set off at the
+    // ship at 3 units a second any moment. The ship leaves its line rather than wait under it.
+    const int duck = 0;
+    BattleSnapshot s = Field();
+    s.enemies.push_back(Enemy({0, 2.5f}, 2, 60, &duck));  // keeps the ship's aim where it is
+    SightThreat chaser{{0, -2.4f}, {0.25f, 0.3f}, {}, 0.2f};
+    s.threats.push_back(chaser);
+    DodgePlanner unaware;
+    EXPECT_FALSE(unaware.Choose(s).threatened);
+    EXPECT_NEAR(unaware.Choose(s).target.x, 0.0f, 0.2f);
+
+    s.threats[0].dashSpeed = 3;
+    DodgePlanner planner;
+    const DodgePlanner::Choice& choice = planner.Choose(s);
+    EXPECT_TRUE(choice.safe);  // a dash that may not come is no predicted hit
+    // Out of the dash's way: the dash runs straight down the line x = 0, 0.25 wide with 0.2 of reach.
+    EXPECT_GT(std::fabs(choice.target.x), 0.45f) << choice.target.x << ", " << choice.target.y;
+    DodgePlanner::Tuning off;
+    off.dashWeight = 0;
+    DodgePlanner ignoring(off);
+    EXPECT_NEAR(ignoring.Choose(s).target.x, 0.0f, 0.2f);
+}
+
+TEST(DodgePlannerTuning, SetsAFieldByNameAndRefusesWhatItCannotRead) {
+    struct Case {
+        const char* name;
+        const char* value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"horizon", "0.8", true},  {"steps", "8", true},    {"dashWeight", "0", true}, {"floorWeight", "-3", true},
+        {"horizon", "abc", false}, {"steps", "2.5", false}, {"steps", "-1", false},    {"nosuch", "1", false},
+        {"horizon", "", false},    {"margin", "inf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        DodgePlanner::Tuning t;
+        const DodgePlanner::Tuning before = t;
+        EXPECT_EQ(t.Set(c.name, c.value), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(std::memcmp(&t, &before, sizeof t), 0);
+        }
+    }
+    DodgePlanner::Tuning t;
+    ASSERT_TRUE(t.Set("horizon", "0.8"));
+    ASSERT_TRUE(t.Set("steps", "8"));
+    EXPECT_FLOAT_EQ(t.horizon, 0.8f);
+    EXPECT_EQ(t.steps, 8);
 }
 
 }  // namespace
