@@ -92,6 +92,8 @@ eng::Image BalanceChart::Draw(const std::vector<BalanceRow>& rows, const std::st
     lx += 20 + PixelFont::Width("ONE LIFE LOST", 2) + 28;
     painter.Line({static_cast<float>(lx), 57.0f}, {static_cast<float>(lx + 24), 57.0f}, 3, ToColor(kGold));
     PixelFont::Draw(image, lx + 32, 52, "GOLD PAID", kText, 2);
+    lx += 32 + PixelFont::Width("GOLD PAID", 2) + 28;
+    PixelFont::Draw(image, lx, 52, "2 IN A BAR: BATTLES IT TOOK", kText, 2);
 
     double mostSeconds = 0, mostGold = 0;
     int mostLives = 0;
@@ -139,6 +141,8 @@ eng::Image BalanceChart::Draw(const std::vector<BalanceRow>& rows, const std::st
         const int x0 = cx - barWidth / 2;
         const int top = r.Played() ? std::min(kBottom - 2, secondsY(f.clearSeconds)) : kBottom - 8;
         FillRect(image, x0, top, x0 + barWidth, kBottom, ColourOf(r));
+        // A level flown more than once says how many battles it took, at the foot of its bar.
+        if (r.tries > 1 && kBottom - top >= 18) Centred(image, cx, kBottom - 16, std::to_string(r.tries), kBackground, 2);
         for (int life = 0; life < f.livesLost; ++life) {
             const float y = static_cast<float>(top - 9 - life * 13);
             painter.FillCircle({static_cast<float>(cx), y}, 5, ToColor(kLife));

@@ -1,7 +1,8 @@
 #pragma once
 // The picture of a balance run a designer reads at a glance: one bar per level for its clear time,
 // green when won, red when lost, amber when it ran out of time, a grey stub when skipped; a red dot
-// above the bar per life lost; the gold each battle paid as a line on its own axis at the right; level
+// above the bar per life lost (of its last try); at the foot of the bar of a level flown more than once,
+// the number of battles it took; the gold each battle paid as a line on its own axis at the right; level
 // numbers under the bars and both axes labelled.
 #include <string>
 #include <vector>

@@ -51,4 +51,13 @@ std::string BalancePlan::WhyNotBuilt(const ConfigTables& tables, int level) {
     return why.empty() ? why : "waves that do not play yet: " + why;
 }
 
+std::string BalancePlan::ParseTries(const std::string& text, int& out) {
+    out = 1;
+    if (text.empty()) return {};
+    const auto n = eng::text::ParseInt64(text);
+    if (!n || *n < 1 || *n > 10) return "--tries takes a whole number of battles from 1 to 10, got " + text;
+    out = static_cast<int>(*n);
+    return {};
+}
+
 }  // namespace orbitwing

@@ -16,6 +16,8 @@ public:
     // Why the level cannot be built ("waves that do not play yet: " and those whose kind has not joined, or
     // whose file does not load); empty when every wave plays.
     static std::string WhyNotBuilt(const ConfigTables& tables, int level);
+    // "--tries": how many battles a lost level gets, 1..10; empty text gives 1. The fault, or empty.
+    static std::string ParseTries(const std::string& text, int& out);
 };
 
 }  // namespace orbitwing

@@ -14,7 +14,8 @@ struct BalanceRow {
     std::string reason;  // why a level was skipped; empty otherwise
     int shipPower = 0;   // the ship's power and limit levels it flew with (0 for a skipped level)
     int shipLimit = 0;
-    std::vector<std::string> deaths;  // what hit the ship, a line each (the autopilot's view of it)
+    int tries = 0;       // battles flown at the level; the figures are the last one's
+    std::vector<std::string> deaths;  // what hit the ship, a line each over every try (the autopilot's view of it)
 
     bool Played() const { return figures.outcome != "skipped" && figures.outcome != "unplayed"; }  // a battle was flown
 };

@@ -147,7 +147,7 @@ TEST(BalanceRun, WritesTheTableAndChartAndCarriesThePlayerForward) {
     EXPECT_GT(level2.value("shipPower", 0) + level2.value("shipLimit", 0), 2);
 
     const std::string csv = ReadFile(out / "balance.csv");
-    EXPECT_EQ(csv.rfind("level,result,clear_seconds,lives_lost,gold,score,ship_power,ship_limit,reason\n1,won,", 0), 0u)
+    EXPECT_EQ(csv.rfind("level,result,clear_seconds,lives_lost,gold,score,ship_power,ship_limit,tries,reason\n1,won,", 0), 0u)
         << csv;
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);
     EXPECT_EQ(ReadFile(out / "balance.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -157,7 +157,40 @@ TEST(BalanceRun, WritesTheTableAndChartAndCarriesThePlayerForward) {
     std::filesystem::remove_all(out);
 }
 
+// A new player's ship thrown at level 20 is shot down, and with --tries the player flies it again: one
+// progress line per battle, each hit under the line of its try, the row saying how many it took.
+TEST(BalanceRun, ALostLevelIsTriedAgainUpToTheTriesGiven) {
+    const std::filesystem::path out = testing::OwnTempPath("orbitwing-balance-tries");
+    std::filesystem::remove_all(out);
+    auto r = RunHeadlessWith("", "--scenario balance --difficulty 1 --levels 20 --seed 42 --tries 2 --out " + out.string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const nlohmann::json j = ResultOf(r.out);
+    ASSERT_EQ(j["levels"].size(), 1u);
+    const nlohmann::json& row = j["levels"][0];
+    EXPECT_EQ(row.value("tries", 0), 2);
+    EXPECT_EQ(j.value("levelsWonFirstTry", -1), 0);
+    const size_t first = r.out.find("level 20: lost after"), second = r.out.find("level 20: ", first + 1);
+    ASSERT_NE(first, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("try 1 of 2", first), std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(r.out.find("try 2 of 2", second), std::string::npos);
+    // The first try's hits, three at NORMAL, come between the two lines.
+    const std::string between = r.out.substr(first, second - first);
+    size_t hits = 0;
+    for (size_t at = between.find("  hit at try 1, "); at != std::string::npos; at = between.find("  hit at try 1, ", at + 1)) ++hits;
+    EXPECT_EQ(hits, 3u) << between;
+    ASSERT_TRUE(row.contains("hits"));
+    EXPECT_EQ(row["hits"][0].get<std::string>().rfind("try 1, ", 0), 0u);
+    const std::string csv = ReadFile(out / "balance.csv");
+    EXPECT_NE(csv.find("\n20," + row.value("result", std::string()) + ","), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",2,\n"), std::string::npos) << csv;  // tries, then an empty reason
+    std::filesystem::remove_all(out);
+}
+
 TEST(BalanceRun, RefusesBadOptions) {
+    EXPECT_NE(RunHeadlessWith("", "--scenario balance --tries 0").exitCode, 0);
+    EXPECT_NE(RunHeadlessWith("", "--scenario balance --tries 11").exitCode, 0);
+    EXPECT_NE(RunHeadlessWith("", "--scenario balance --tries two").exitCode, 0);
     EXPECT_NE(RunHeadlessWith("", "--scenario balance --levels 0-3").exitCode, 0);
     EXPECT_NE(RunHeadlessWith("", "--scenario balance --difficulty 4").exitCode, 0);
     EXPECT_NE(RunHeadlessWith("", "--scenario balance --ship 2").exitCode, 0);
