@@ -75,7 +75,6 @@ bool DodgePlanner::Tuning::Set(const std::string& name, const std::string& value
         {"margin", &Tuning::margin, nullptr},             {"closeRange", &Tuning::closeRange, nullptr},
         {"hitCost", &Tuning::hitCost, nullptr},           {"closeCost", &Tuning::closeCost, nullptr},
         {"hitEarly", &Tuning::hitEarly, nullptr},         {"hitLate", &Tuning::hitLate, nullptr},
-        {"crowdRange", &Tuning::crowdRange, nullptr},     {"crowdWeight", &Tuning::crowdWeight, nullptr},
         {"aimWeight", &Tuning::aimWeight, nullptr},       {"aimReach", &Tuning::aimReach, nullptr},
         {"focusWeight", &Tuning::focusWeight, nullptr},   {"focusStick", &Tuning::focusStick, nullptr},
         {"pickupBonus", &Tuning::pickupBonus, nullptr},   {"pickupPull", &Tuning::pickupPull, nullptr},
@@ -210,7 +209,7 @@ void DodgePlanner::AddNear(const BattleSnapshot& snap, const SightThreat& t, flo
     // A circle round everything it covers over the horizon, with the distance it matters from.
     const eng::Vec2 end = t.centre + t.velocity * tuning_.horizon;
     const float around = eng::Vec2::Distance(t.centre, end) / 2 + t.half.Length() + t.reach + tuning_.margin +
-                         std::max(tuning_.closeRange, tuning_.crowdWeight > 0 ? tuning_.crowdRange : 0.0f);
+                         tuning_.closeRange;
     // A shot is measured by its own hit circle, anything else by the circle round its bounds (the
     // bounds' corners of a round shot would ask for gaps half as wide again as it needs).
     const float radius = t.radius > 0 ? t.radius : t.half.Length();
@@ -367,10 +366,6 @@ float DodgePlanner::PathDanger(eng::Vec2 target, eng::Vec2 ship, bool later, flo
             if (clearance < t.closeRange) closest = std::max(closest, 1 - clearance / t.closeRange);
         }
         cost += threat.weight * t.closeCost * closest;
-        if (t.crowdWeight > 0) {
-            const float d = eng::Vec2::Distance(path[steps_], at[steps_]);
-            if (d < t.crowdRange) cost += threat.weight * t.crowdWeight * (1 - d / t.crowdRange);
-        }
         if (cost > limit) return cost;
     }
     return cost;

@@ -31,8 +31,6 @@ public:
         float hitEarly = 2;        // hitLate times at the last: late hits may still be dodged next time
         float hitLate = 1;
         float closeCost = 60;      // the nearest of near misses
-        float crowdRange = 0;      // threats nearer than this to where a path ends make it crowded ...
-        float crowdWeight = 0;     // ... each costing up to this much: open space leaves ways out
         float aimWeight = 3;       // per unit of sideways distance to the enemy best to shoot (up to aimReach)
         float aimReach = 2.5f;
         float focusWeight = 12;    // per unit of sideways distance to the focus (up to aimReach): the enemy
