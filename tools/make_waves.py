@@ -319,7 +319,8 @@ def waves():
     # Spin formations: the rings take the enemies over at the arrival, so the slots only need to be in view.
     w["spin1_small"] = path_wave(SPIN_1, halves(ring(7, (0.0, 2.6), 1.4), swoop, 1), 4.0)
     w["spin1_mid"] = path_wave(SPIN_1, halves(ring(9, (0.0, 2.6), 1.5), loop, 2, 0.2, 5.0), 4.5)
-    w["spin1_mixed"] = path_wave(SPIN_1, halves(ring(10, (0.0, 2.6), 1.6), swoop, ids("1x3 1x4 " * 5)), 5.0)
+    # 4 e3 + 6 e4, mirrored: the fans top, bottom and one pair, the snipers between.
+    w["spin1_mixed"] = path_wave(SPIN_1, halves(ring(10, (0.0, 2.6), 1.6), swoop, ids("1x3 1x4 1x3 2x4 1x3 2x4 1x3 1x4")), 5.0)
     w["spin1_large"] = path_wave(SPIN_1, halves(ring(12, (0.0, 2.6), 1.7), s_curve,
                                                 ids("1x2 1x5 1x2 1x8 " * 3), 0.16, 5.5), 5.5)
     w["spin2_small"] = path_wave(SPIN_2, halves(rows_of([3, 3], 0.9), swoop, 1), 4.0)
