@@ -103,8 +103,9 @@ bool Autopilot::Steer(const BattleSnapshot& snap, eng::Vec2& screenPoint) {
 std::string Autopilot::Death::Line() const {
     static const char* const kSource[] = {"touched an enemy", "shot", "touched the boss", "boss attack"};
     const char* what = source >= 0 && source < 4 ? kSource[source] : "hit";
-    std::string line = eng::text::FormatFixed(battleSeconds, 1) + " s (" + eng::text::FormatFixed(runSeconds, 2) + " s of the run) in " + (wave[0] ? wave : "no wave") + ": " + what +
-                       " (enemy " + std::to_string(entityId) + ", attack " + std::to_string(entityParam) + ") at " +
+    std::string line = eng::text::FormatFixed(battleSeconds, 1) + " s (" + eng::text::FormatFixed(runSeconds, 2) +
+                       " s of the run) in " + (wave[0] ? wave : "no wave") + ": " + what + " (enemy " +
+                       std::to_string(entityId) + ", attack " + std::to_string(entityParam) + ") at " +
                        eng::text::FormatFixed(ship.x, 2) + "," + eng::text::FormatFixed(ship.y, 2) + ", ";
     line += predictedSafe ? "not foreseen" : (threatened ? "no way out seen" : "foreseen");
     return line + ", " + std::to_string(threatsNear) + " threats near";
