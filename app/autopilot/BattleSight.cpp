@@ -11,10 +11,14 @@
 #include "game/enemy/EnemyDuckBase.h"
 #include "game/enemy/EnemyDuckSpecial.h"
 #include "game/enemy/NormalEnemyBase.h"
+#include "game/level/LevelManager.h"
 #include "game/player/LocalPool.h"
 #include "game/player/PlayerDetect.h"
 #include "game/player/PlayerMaster.h"
 #include "game/player/PlayerMovement.h"
+#include "game/wave/Enemy_Controled_Pingpong.h"
+#include "game/wave/Enemy_Controlled_Spin_3.h"
+#include "game/wave/W_Spin_3.h"
 
 namespace orbitwing {
 
@@ -24,6 +28,7 @@ constexpr int kShipLayer = 6;
 constexpr int kBodyLayer = 7;
 constexpr int kPickupLayer = 8;
 constexpr int kHazardLayer = 9;
+constexpr float kChargeLeft = 0.1f;  // a charge with less of its way left than this is over
 constexpr eng::LayerMask kSeenMask{(1u << kBodyLayer) | (1u << kPickupLayer) | (1u << kHazardLayer)};
 
 // The movement on a collider's object or one of its parents, or none.
@@ -59,6 +64,63 @@ float DashSpeedOf(const EnemyBase& e) {
     const auto* duck = dynamic_cast<const EnemyDuckBase*>(&e);
     if (duck == nullptr || !duck->idle.isChase || duck->currentState != &duck->idle) return 0;
     return duck->idle.moveSpeed;
+}
+
+// The running wave when it is a formation of orbiting groups that has begun charging the ship, or none.
+const W_Spin_2* ChargingWave() {
+    const LevelManager* level = LevelManager::instanceOrNull();
+    if (level == nullptr) return nullptr;
+    const LM_Norm& norm = level->norm;
+    if (norm.index < 0 || norm.index >= static_cast<int>(norm.waves.size())) return nullptr;
+    const auto* spin = dynamic_cast<const W_Spin_2*>(norm.waves[static_cast<size_t>(norm.index)].get());
+    return spin != nullptr && spin->isCompleteSetting ? spin : nullptr;
+}
+
+// Where the centre of `group`, one of the orbiting groups of `wave`, is and heads; false for another group.
+bool ChargeOf(const W_Spin_2& wave, const W_Spin_N_Data* group, eng::Vec2& centre, eng::Vec2& to) {
+    if (group == nullptr) return false;
+    if (group == wave.left.get()) {
+        to = wave.leftMove;
+    } else if (group == wave.right.get()) {
+        to = wave.rightMove;
+    } else if (const auto* three = dynamic_cast<const W_Spin_3*>(&wave); three != nullptr && group == three->center.get()) {
+        to = three->centerMove;
+    } else {
+        return false;
+    }
+    centre = group->centerPos;
+    return true;
+}
+
+// The charge an enemy's formation sent it on, as its flight tells a player: a lunger climbing to its
+// band lunges through where the ship is to a little beyond (and once under way, to where it aimed); an
+// orbiting enemy is carried along with its group's centre as that charges past the ship. `mid` is its
+// bounds' centre now, `ship` the ship's, `charging` the running wave of orbiting groups (or none);
+// nothing is set for an enemy on no such charge.
+void StrikeOf(const EnemyBase& e, eng::Vec2 mid, eng::Vec2 ship, const W_Spin_2* charging, SightPoint& out) {
+    const auto* normal = dynamic_cast<const NormalEnemyBase*>(&e);
+    if (normal == nullptr || !normal->controlled || normal->currentState != normal->controlled.get()) return;
+    const eng::Vec2 offset = mid - normal->transform().position().xy();  // bounds' centre from the origin
+    if (const auto* orbit = dynamic_cast<const Enemy_Controlled_Spin_3*>(normal->controlled.get())) {
+        eng::Vec2 centre, to;
+        if (charging == nullptr || orbit->stage != Enemy_Controlled_Spin_3_Stage::IDLE ||
+            !ChargeOf(*charging, orbit->waveData.get(), centre, to) || eng::Vec2::Distance(centre, to) < kChargeLeft)
+            return;
+        out.strikeFrom = mid;
+        out.strikeTo = mid + (to - centre);
+        return;
+    }
+    const auto* lunge = dynamic_cast<const Enemy_Controled_Pingpong*>(normal->controlled.get());
+    if (lunge == nullptr) return;
+    if (lunge->stage == Enemy_Controled_PingPong_Stage::START) {
+        out.strikeFrom = lunge->startGotoPos.xy() + offset;
+        const eng::Vec2 way = ship - out.strikeFrom;
+        const float length = way.Length();
+        out.strikeTo = length > 1e-4f ? ship + way * (Enemy_Controled_Pingpong::overDistance / length) : ship;
+    } else if (lunge->stage == Enemy_Controled_PingPong_Stage::ATTACK) {
+        out.strikeFrom = mid;
+        out.strikeTo = lunge->attackPoint.xy() + offset;
+    }
 }
 
 // The box [centre - (view - extent) / 2, centre + (view - extent) / 2] on one axis, ordered, as the
@@ -180,6 +242,7 @@ void BattleSight::ReadColliders(float frameTime) {
     // Half the view's diagonal and a margin: whatever is about to come in is seen too.
     const float radius = std::hypot(view.Width(), view.Height()) / 2 + 1;
     eng::Physics2D::OverlapCircleAll(centre, radius, kSeenMask, found_);
+    const W_Spin_2* charging = ChargingWave();
     for (eng::Collider2D* c : found_) {
         const eng::Aabb b = c->worldBounds();
         const eng::Vec2 mid = (b.min + b.max) * 0.5f;
@@ -196,6 +259,7 @@ void BattleSight::ReadColliders(float frameTime) {
         if (e != nullptr) {
             enemy.danger = DangerOf(*e);
             enemy.hp = static_cast<float>(std::max(e->hp, 0));
+            StrikeOf(*e, mid, snap_.ship, charging, enemy);
         }
         BattleSnapshot::AddPoint(snap_.enemies, enemy);
     }

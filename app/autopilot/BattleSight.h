@@ -4,7 +4,9 @@
 // are the live bullets of the shared enemy pool (they carry no collider: their hit test reaches the
 // ship's layer-6 circle); enemy bodies (layer 7), pickups (8) and hazards (9) come from the collision
 // world. A collider's velocity is its bounds' motion since the previous look, so anything that moves
-// is seen moving without knowing its kind; a pooled object that reappears elsewhere starts still.
+// is seen moving without knowing its kind; a pooled object that reappears elsewhere starts still. An
+// enemy its formation has sent at the ship (a lunge, an orbiting group's charge) is seen with the way
+// it will fly, as a player reads it lining up.
 // It only reads: nothing in the battle is changed. Storage is sized once; a look allocates nothing.
 #include <vector>
 

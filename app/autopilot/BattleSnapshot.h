@@ -25,6 +25,11 @@ struct SightPoint {
     const void* id = nullptr;  // an enemy's identity while it stays in view (compared, never ordered)
     float danger = 0;          // an enemy's threat as a player reads its kind: shots per volley, more for a chaser
     float hp = 0;              // an enemy's hit points left (0: unknown)
+    // A charge its formation sent it on, as a player reads it coming: the straight way it flies or is
+    // about to fly, from strikeFrom to strikeTo (a lunge through where the ship is, an orbiting group's
+    // charge); strikeFrom == strikeTo: none.
+    eng::Vec2 strikeFrom;
+    eng::Vec2 strikeTo;
 };
 
 struct BattleSnapshot {

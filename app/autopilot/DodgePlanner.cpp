@@ -84,7 +84,8 @@ bool DodgePlanner::Tuning::Set(const std::string& name, const std::string& value
         {"stickWeight", &Tuning::stickWeight, nullptr},   {"edgeBand", &Tuning::edgeBand, nullptr},
         {"edgeWeight", &Tuning::edgeWeight, nullptr},     {"floorBand", &Tuning::floorBand, nullptr},
         {"floorWeight", &Tuning::floorWeight, nullptr},   {"sightRange", &Tuning::sightRange, nullptr},
-        {"dashWeight", &Tuning::dashWeight, nullptr},
+        {"dashWeight", &Tuning::dashWeight, nullptr},     {"laneWidth", &Tuning::laneWidth, nullptr},
+        {"laneWeight", &Tuning::laneWeight, nullptr},
         {"escapeWeight", &Tuning::escapeWeight, nullptr}, {"escapeRadius", &Tuning::escapeRadius, nullptr},
         {"escapeCandidates", nullptr, &Tuning::escapeCandidates}, {"escapeEnough", &Tuning::escapeEnough, nullptr},
     };
@@ -253,8 +254,13 @@ void DodgePlanner::PrepareAims(const BattleSnapshot& snap) {
     hasFocus_ = false;
     float bestValue = 0;
     const void* focus = nullptr;
+    strikeCount_ = 0;
     const float top = std::max(snap.shipMin.y, snap.shipMax.y) + 0.5f;
     for (const SightPoint& e : snap.enemies) {
+        if (e.strikeFrom != e.strikeTo && strikeCount_ < static_cast<size_t>(BattleSnapshot::kMaxPoints)) {
+            strikeFrom_[strikeCount_] = e.strikeFrom;
+            strikeTo_[strikeCount_++] = e.strikeTo;
+        }
         if (e.pos.y <= snap.ship.y + 0.5f) continue;
         const float x = e.pos.x + e.velocity.x * tuning_.horizon / 2;
         if (aimCount_ < static_cast<size_t>(BattleSnapshot::kMaxPoints)) aimX_[aimCount_++] = x;
@@ -379,6 +385,12 @@ float DodgePlanner::Preference(const BattleSnapshot& snap, eng::Vec2 target) con
     for (size_t i = 0; i < aimCount_; ++i) aim = std::min(aim, std::fabs(aimX_[i] - target.x));
     if (!snap.enemies.empty()) cost += t.aimWeight * aim;
     if (hasFocus_) cost += t.focusWeight * std::min(std::fabs(focusX_ - target.x), t.aimReach);
+    // Aside from the way of a charge.
+    if (t.laneWidth > 0)
+        for (size_t i = 0; i < strikeCount_; ++i) {
+            const float d = SegmentDistance(strikeFrom_[i] - target, strikeTo_[i] - target);
+            cost += t.laneWeight * std::max(0.0f, 1 - d / t.laneWidth);
+        }
     // Over the pickups: collected on the way, or drawn toward.
     const float radius2 = t.pickupRadius * t.pickupRadius;
     bool collects = false;

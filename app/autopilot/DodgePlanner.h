@@ -5,7 +5,8 @@
 // velocity, and scores the candidate: a predicted hit costs far more than anything else, a near miss
 // costs by how near; then, among safe places, it prefers being under its focus, the enemy it shoots
 // until it falls, and under any enemy (the guns fire straight up), passing over pickups, staying low on
-// the screen but off the bottom, away from the sides, and not changing its mind for little.
+// the screen but off the bottom, away from the sides, out of the way of the charges it sees coming, and
+// not changing its mind for little.
 // Candidates: where the ship is, the last choice, rings around the ship, points under the enemies (its
 // focus first) and the pickups ahead. Deterministic (fixed order, ties keep the earlier candidate) and
 // free of allocation after construction.
@@ -52,6 +53,9 @@ public:
         float sightRange = 2.5f;   // threats further than this (plus their travel) are not looked at
         float dashWeight = 0.3f;   // a resting chaser is also looked at as set off at the ship now, its
                                    // hits costing this fraction (it may wait a while yet)
+        float laneWidth = 0.9f;    // nearer than this to the way of a charge seen coming or under way
+        float laneWeight = 40;     // (a lunge, an orbiting group's charge) costs laneWeight at most: the
+                                   // ship stands aside before it comes, not only when it is near
         // The second step: from where the path ends, the best of a few moves on over another horizon
         // costs this fraction of its danger, so a spot safe now but closed in a moment loses to one with
         // a way out. Off (0) by default: over the balance run it won no more levels than the one step.
@@ -144,6 +148,9 @@ private:
     size_t aimCount_ = 0;
     const void* focusId_ = nullptr;  // the enemy shot at last, kept while it is seen
     float focusX_ = 0;               // where it will be across, mid-horizon
+    eng::Vec2 strikeFrom_[BattleSnapshot::kMaxPoints];  // the ways of the charges seen
+    eng::Vec2 strikeTo_[BattleSnapshot::kMaxPoints];
+    size_t strikeCount_ = 0;
     bool hasFocus_ = false;          // an enemy to shoot at this choice
     float preference_[kMaxCandidates] = {};  // each candidate's Preference
     uint8_t order_[kMaxCandidates] = {};     // candidates by preference, best first

@@ -233,6 +233,42 @@ TEST(DodgePlanner, KeepsOutOfTheDashOfARestingChaser) {
     EXPECT_NEAR(ignoring.Choose(s).target.x, 0.0f, 0.2f);
 }
 
+TEST(DodgePlanner, StandsAsideFromAChargeItSeesComing) {
+    // The enemy to shoot is right above the ship, and nothing is in the air: the ship stays under it.
+    // Then another enemy is seen charging (a lunger up on its band, an orbiting group sent at the ship):
+    // its way runs through where the ship is. The ship stands clear of that way before the charger is
+    // near enough for the dodge to see it coming.
+    struct Case {
+        const char* name;
+        eng::Vec2 from;
+        eng::Vec2 to;
+    };
+    const Case cases[] = {
+        {"a lunge from the band on the left", {-1.8f, 0.5f}, {0.63f, -4.76f}},
+        {"a group's charge straight down", {0.3f, 0.8f}, {0.3f, -4.6f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int duck = 0, charger = 0;
+        BattleSnapshot s = Field();
+        s.enemies.push_back(Enemy({0, 2.5f}, 7, 60, &duck));
+        s.enemies.push_back(Enemy(c.from, 0, 200, &charger));
+        DodgePlanner unaware;
+        EXPECT_NEAR(unaware.Choose(s).target.x, 0.0f, 0.2f);
+
+        s.enemies[1].strikeFrom = c.from;
+        s.enemies[1].strikeTo = c.to;
+        DodgePlanner planner;
+        const DodgePlanner::Choice& choice = planner.Choose(s);
+        EXPECT_TRUE(choice.safe);
+        // Clear of the way by most of the lane: the charger's half width and the ship's reach fit in it.
+        const eng::Vec2 way = c.to - c.from;
+        const eng::Vec2 off = choice.target - c.from;
+        const float along = std::clamp(eng::Vec2::Dot(off, way) / way.SqrLength(), 0.0f, 1.0f);
+        EXPECT_GT((off - way * along).Length(), 0.6f) << choice.target.x << ", " << choice.target.y;
+    }
+}
+
 TEST(DodgePlannerTuning, SetsAFieldByNameAndRefusesWhatItCannotRead) {
     struct Case {
         const char* name;
@@ -242,7 +278,7 @@ TEST(DodgePlannerTuning, SetsAFieldByNameAndRefusesWhatItCannotRead) {
     const Case cases[] = {
         {"horizon", "0.8", true},  {"steps", "8", true},    {"dashWeight", "0", true}, {"floorWeight", "-3", true},
         {"horizon", "abc", false}, {"steps", "2.5", false}, {"steps", "-1", false},    {"nosuch", "1", false},
-        {"horizon", "", false},    {"margin", "inf", false},
+        {"horizon", "", false},    {"margin", "inf", false}, {"laneWeight", "0", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
