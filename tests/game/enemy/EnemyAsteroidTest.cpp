@@ -25,17 +25,17 @@ void FallAt(EnemyAsteroid& rock, float s) {
     rock.Fall(2, kDown);
 }
 
-struct HpCase {
+struct RockHpCase {
     float levelScale;  // 0.125 turns the table's 80 into 10
     float size;
     int32_t hp;
 };
 
 TEST(EnemyAsteroid, HitPointsFollowTheSizeRoundedUpWithoutFloatNoise) {
-    const HpCase cases[] = {
+    const RockHpCase cases[] = {
         {0.125f, 0.5f, 5}, {0.125f, 0.75f, 8}, {0.125f, 0.7f, 7}, {0.125f, 1, 10}, {1, 0.55f, 44}, {1, 1, 80},
     };
-    for (const HpCase& c : cases) {
+    for (const RockHpCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.levelScale << " x 80 at size " << c.size);
         EnemyWorld world;
         world.flow.levelHp = c.levelScale;
