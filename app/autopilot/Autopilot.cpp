@@ -143,13 +143,7 @@ void Autopilot::WatchLives() {
         n.offset = t.centre - snap.ship;
         n.velocity = t.velocity;
         n.size = t.radius > 0 ? t.radius : std::max(t.half.x, t.half.y);
-        if (t.radius > 0) {
-            n.clearance = n.offset.Length() - t.radius - t.reach;
-        } else {
-            const float dx = std::max(std::fabs(n.offset.x) - t.half.x, 0.0f);
-            const float dy = std::max(std::fabs(n.offset.y) - t.half.y, 0.0f);
-            n.clearance = std::sqrt(dx * dx + dy * dy) - t.reach;
-        }
+        n.clearance = t.Clearance(snap.ship);
         // Kept nearest first.
         int at = std::min(d.nearestCount, Death::kNearest - 1);
         if (d.nearestCount == Death::kNearest && d.nearest[at].clearance <= n.clearance) continue;

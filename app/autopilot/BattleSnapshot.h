@@ -2,11 +2,20 @@
 // What the autopilot knows of the battle in one frame, as plain values: the ship and the box its centre
 // stays in, and every threat, pickup and enemy in view with its velocity. BattleSight fills it from the
 // running engine; DodgePlanner reads it, so the planner is tested on hand-made snapshots.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/base/Math.h"
 
 namespace orbitwing {
+
+// Distance from a point to a box given by centre and half extents; 0 inside.
+inline float BoxDistance(eng::Vec2 p, eng::Vec2 centre, eng::Vec2 half) {
+    const float dx = std::max(std::fabs(p.x - centre.x) - half.x, 0.0f);
+    const float dy = std::max(std::fabs(p.y - centre.y) - half.y, 0.0f);
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 // Something that kills the ship on contact: an enemy shot's hit-test reach, an enemy body, a hazard.
 struct SightThreat {
@@ -16,6 +25,12 @@ struct SightThreat {
     float reach = 0;     // how close the ship's centre may come to the bounds before it is hit
     float radius = 0;    // a shot's hit circle round the centre (a ray's: half its length); 0: round the bounds
     float dashSpeed = 0; // a chaser at rest, which may set off at the ship at this speed any moment; 0: none
+
+    // How far a ship's centre at `p` is beyond its reach (below 0: touching), measured by the hit
+    // circle when it has one, else by its bounds.
+    float Clearance(eng::Vec2 p) const {
+        return (radius > 0 ? eng::Vec2::Distance(p, centre) - radius : BoxDistance(p, centre, half)) - reach;
+    }
 };
 
 // A moving point: a pickup or an enemy to shoot at.

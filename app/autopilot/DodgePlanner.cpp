@@ -11,13 +11,6 @@ namespace orbitwing {
 
 namespace {
 
-// Distance from a point to a box given by centre and half extents; 0 inside.
-float BoxDistance(eng::Vec2 p, eng::Vec2 centre, eng::Vec2 half) {
-    const float dx = std::max(std::fabs(p.x - centre.x) - half.x, 0.0f);
-    const float dy = std::max(std::fabs(p.y - centre.y) - half.y, 0.0f);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 // Distance from the origin to the segment a..b.
 float SegmentDistance(eng::Vec2 a, eng::Vec2 b) {
     const eng::Vec2 d = b - a;
